@@ -1,0 +1,6 @@
+# Every target of ours compiles with these; third-party headers come in as system includes.
+add_library(atrium_warnings INTERFACE)
+target_compile_options(atrium_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Werror
+  -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+  -Wconversion -Wsign-conversion -Wimplicit-fallthrough -Wnull-dereference)
