@@ -1,2 +1,1 @@
-// The shared platform library is the services' static libraries linked whole; this unit only gives the
-// library a source of its own.
+// The shared platform library is made of the services' objects; this unit only gives it a source of its own.

@@ -34,6 +34,18 @@ constexpr HRESULT CO_E_NOTINITIALIZED = MakeHresult(0x800401F0);
 constexpr HRESULT RPC_E_CHANGED_MODE = MakeHresult(0x80010106);
 constexpr HRESULT DISP_E_TYPEMISMATCH = MakeHresult(0x80020005);
 constexpr HRESULT DISP_E_OVERFLOW = MakeHresult(0x8002000A);
+// XML: the document is not well-formed; it declares or refers to entities, which are refused; it passes
+// one of the reader's size limits.
+constexpr HRESULT XML_E_MALFORMED = MakeHresult(0x80CE0001);
+constexpr HRESULT XML_E_ENTITY_PROHIBITED = MakeHresult(0x80CE0002);
+constexpr HRESULT XML_E_LIMIT_EXCEEDED = MakeHresult(0x80CE0003);
+
+// Bounded string routines: the text was cut to fit (what fits is written and terminated); an argument
+// such as a missing terminator, an oversized destination or a bad format was refused.
+constexpr HRESULT STRSAFE_E_INSUFFICIENT_BUFFER = MakeHresult(0x8007007A);
+constexpr HRESULT STRSAFE_E_INVALID_PARAMETER = MakeHresult(0x80070057);
+// A VARIANT of a type that the call does not handle.
+constexpr HRESULT DISP_E_BADVARTYPE = MakeHresult(0x80020008);
 
 // Win32 error codes, as the per-thread last error and inside HRESULT_FROM_WIN32.
 enum : DWORD {
@@ -76,6 +88,18 @@ enum : DWORD {
   ERROR_KEY_DELETED = 1018,
   ERROR_RESOURCE_NAME_NOT_FOUND = 1814,
   ERROR_RESOURCE_TYPE_NOT_FOUND = 1813,
+  ERROR_SHARING_VIOLATION = 32,
+  ERROR_NEGATIVE_SEEK = 131,
+  ERROR_BAD_EXE_FORMAT = 193,
+  ERROR_FILENAME_EXCED_RANGE = 206,
+  ERROR_DLL_INIT_FAILED = 1114,
+  ERROR_DLL_NOT_FOUND = 1157,
+  ERROR_RESOURCE_DATA_NOT_FOUND = 1812,
+  ERROR_TOO_MANY_OPEN_FILES = 4,
+  ERROR_NOT_FOUND = 1168,
+  ERROR_GEN_FAILURE = 31,
+  ERROR_TLW_WITH_WSCHILD = 1406,
+  ERROR_NO_SYSTEM_RESOURCES = 1450,
 };
 
 constexpr HRESULT HRESULT_FROM_WIN32(DWORD error) {
