@@ -1,0 +1,11 @@
+#include "platform/clock/tick_count.h"
+
+#include "platform/clock/clock_source.h"
+
+namespace platform {
+
+DWORD GetTickCount() {
+  return TheClock().TickCount();
+}
+
+}  // namespace platform

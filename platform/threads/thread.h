@@ -1,0 +1,18 @@
+#pragma once
+
+// Threads started through the platform. The manual clock knows them: advancing it returns only once each
+// of them waits in a platform wait again (clock/control.h). The handle is signalled when the thread has
+// returned; close it with CloseHandle, which does not stop the thread.
+
+#include "platform/base/handle.h"
+#include "platform/base/types.h"
+
+namespace platform {
+
+using LPTHREAD_START_ROUTINE = DWORD (*)(void* parameter);
+
+// Starts `start(parameter)` at once. Null (last error ERROR_NOT_ENOUGH_MEMORY) when the host cannot start
+// a thread, ERROR_INVALID_PARAMETER for a null routine.
+HANDLE CreateThread(LPTHREAD_START_ROUTINE start, void* parameter);
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/windowing/window_tree.h"
+
+#include <algorithm>
+
+#include "platform/base/last_error.h"
+#include "platform/windowing/window_class.h"
+#include "platform/windowing/window_table.h"
+
+namespace platform {
+namespace {
+
+HWND Front(const std::vector<HWND>& list) {
+  return list.empty() ? HWND{} : list.front();
+}
+
+HWND Behind(const std::vector<HWND>& list, HWND window) {
+  const auto found = std::find(list.begin(), list.end(), window);
+  return found == list.end() || found + 1 == list.end() ? HWND{} : *(found + 1);
+}
+
+}  // namespace
+
+HWND GetParent(HWND handle) {
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  const Window* window = FindOrFail(handle);
+  if (!window || !TheWindows().Find(window->parent)) {
+    return HWND{};
+  }
+  return window->parent;
+}
+
+HWND GetWindow(HWND handle, UINT command) {
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  WindowTable& windows = TheWindows();
+  const Window* window = FindOrFail(handle);
+  if (!window) {
+    return HWND{};
+  }
+  switch (command) {
+    case GW_HWNDFIRST:
+      return Front(windows.SiblingsOf(*window));
+    case GW_HWNDNEXT:
+      return Behind(windows.SiblingsOf(*window), handle);
+    case GW_OWNER:
+      return (window->style & WS_CHILD) || !windows.Find(window->parent) ? HWND{} : window->parent;
+    case GW_CHILD:
+      return Front(window->children);
+    default:
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return HWND{};
+  }
+}
+
+HWND FindWindow(std::u16string_view class_name, std::u16string_view window_name) {
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  const WindowTable& windows = TheWindows();
+  for (const HWND handle : windows.TopLevel()) {
+    const Window* window = windows.Find(handle);
+    if ((class_name.empty() || EqualNoCase(window->window_class->name, class_name)) &&
+        (window_name.empty() || EqualNoCase(window->title, window_name))) {
+      return handle;
+    }
+  }
+  SetLastError(ERROR_FILE_NOT_FOUND);
+  return HWND{};
+}
+
+int GetClassName(HWND handle, std::span<char16_t> buffer) {
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  const Window* window = FindOrFail(handle);
+  if (!window) {
+    return 0;
+  }
+  if (buffer.empty()) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  const std::u16string& name = window->window_class->name;
+  const std::size_t length = std::min(name.size(), buffer.size() - 1);
+  std::copy_n(name.begin(), length, buffer.begin());
+  buffer[length] = u'\0';
+  return static_cast<int>(length);
+}
+
+HWND GetDesktopWindow() {
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  const WindowTable& windows = TheWindows();
+  return windows.Find(windows.desktop) ? windows.desktop : HWND{};
+}
+
+}  // namespace platform
