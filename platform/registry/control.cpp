@@ -1,0 +1,34 @@
+#include "platform/registry/control.h"
+
+#include "platform/registry/registry_state.h"
+
+namespace platform {
+
+using registry::RegistryState;
+
+LONG OpenRegistryStore(const std::filesystem::path& data_folder) {
+  return static_cast<LONG>(RegistryState::Instance().OpenStore(data_folder));
+}
+
+LONG CloseRegistryStore() {
+  return static_cast<LONG>(RegistryState::Instance().CloseStore());
+}
+
+LONG CommitRegistry() {
+  return static_cast<LONG>(RegistryState::Instance().Commit());
+}
+
+LONG RegistryCommitError() {
+  return static_cast<LONG>(RegistryState::Instance().LastCommitError());
+}
+
+void SetRegistryCommitFailureHandler(std::function<void(LONG)> handler) {
+  if (!handler) {
+    RegistryState::Instance().SetCommitFailureHandler(nullptr);
+    return;
+  }
+  RegistryState::Instance().SetCommitFailureHandler(
+      [handler = std::move(handler)](DWORD error) { handler(static_cast<LONG>(error)); });
+}
+
+}  // namespace platform

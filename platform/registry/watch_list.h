@@ -1,0 +1,46 @@
+#pragma once
+
+// The watches placed on registry values, and how a change reaches them.
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/base/handle.h"
+#include "platform/base/types.h"
+#include "platform/registry/registry_notify.h"
+#include "platform/registry/value_watches.h"
+
+namespace platform::registry {
+
+struct ValueWatch {
+  std::size_t root = 0;
+  std::u16string key_path;    // folded
+  std::u16string value_name;  // folded
+  HWND window;
+  UINT message = 0;
+  DWORD user_data = 0;
+};
+
+class WatchList {
+ public:
+  static WatchList& Instance();
+
+  HREGNOTIFY Add(ValueWatch watch);
+  bool Remove(HREGNOTIFY notify);
+
+  void Notify(const ValueChange& change);
+
+ private:
+  struct Entry {
+    HREGNOTIFY handle;
+    ValueWatch watch;
+  };
+
+  std::mutex mutex_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace platform::registry

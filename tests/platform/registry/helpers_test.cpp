@@ -1,0 +1,51 @@
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "platform/registry/registry_helpers.h"
+#include "registry_fixture.h"
+
+namespace platform::testing {
+namespace {
+
+using RegistryHelpers = RegistryTest;
+
+TEST_F(RegistryHelpers, WriteCreatesTheKeyAndReadGivesTheValueBack) {
+  ASSERT_EQ(RegistrySetDWORD(HKEY_LOCAL_MACHINE, u"Software\\Zerizozed\\Plaza", u"Enabled", 1), S_OK);
+  ASSERT_EQ(RegistrySetString(HKEY_CURRENT_USER, u"System\\State", u"Profile", u"Silent"), S_OK);
+  DWORD enabled = 0;
+  EXPECT_EQ(RegistryGetDWORD(HKEY_LOCAL_MACHINE, u"software\\zerizozed\\plaza", u"enabled", &enabled), S_OK);
+  EXPECT_EQ(enabled, 1u);
+  std::array<WCHAR, 7> profile{};
+  EXPECT_EQ(RegistryGetString(HKEY_CURRENT_USER, u"System\\State", u"Profile", profile), S_OK);
+  EXPECT_EQ(std::u16string_view(profile.data()), u"Silent");
+
+  // The string was stored with its terminator, as the readers of raw data expect.
+  DWORD size = 0;
+  HKEY key;
+  ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, u"System\\State", KEY_READ, &key), ERROR_SUCCESS);
+  ASSERT_EQ(RegQueryValueEx(key, u"Profile", nullptr, nullptr, &size), ERROR_SUCCESS);
+  EXPECT_EQ(size, 7 * sizeof(WCHAR));
+  // An empty sub key means the key itself.
+  ASSERT_EQ(RegistrySetDWORD(key, u"", u"Own", 5), S_OK);
+  EXPECT_EQ(GetDword(HKEY_CURRENT_USER, u"System\\State", u"Own"), 5u);
+  RegCloseKey(key);
+}
+
+TEST_F(RegistryHelpers, ReadsRefuseWhatTheyCannotGive) {
+  ASSERT_EQ(RegistrySetString(HKEY_LOCAL_MACHINE, u"K", u"Text", u"Slate"), S_OK);
+  ASSERT_EQ(RegistrySetDWORD(HKEY_LOCAL_MACHINE, u"K", u"Number", 2), S_OK);
+  DWORD number = 0;
+  std::array<WCHAR, 5> tight{u'x'};
+  std::array<WCHAR, 16> roomy{};
+  EXPECT_EQ(RegistryGetDWORD(HKEY_LOCAL_MACHINE, u"K", u"Text", &number), HRESULT_FROM_WIN32(ERROR_INVALID_DATA));
+  EXPECT_EQ(RegistryGetString(HKEY_LOCAL_MACHINE, u"K", u"Number", roomy), HRESULT_FROM_WIN32(ERROR_INVALID_DATA));
+  EXPECT_EQ(RegistryGetString(HKEY_LOCAL_MACHINE, u"K", u"Text", tight), HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER));
+  EXPECT_EQ(tight[0], u'\0');
+  EXPECT_EQ(RegistryGetDWORD(HKEY_LOCAL_MACHINE, u"K", u"Absent", &number), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(RegistryGetDWORD(HKEY_LOCAL_MACHINE, u"Missing", u"Number", &number),
+            HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+}
+
+}  // namespace
+}  // namespace platform::testing
