@@ -1,0 +1,28 @@
+#pragma once
+
+// A fresh system folder and data folder under a temporary root, set as the device's for one test.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+namespace platform {
+
+class DeviceFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes `content` to the host file at `relative` below `folder`, making its folders.
+  static void Put(const std::filesystem::path& folder, std::string_view relative, std::string_view content);
+  static std::string Contents(const std::filesystem::path& file);
+
+  std::filesystem::path root_;
+  std::filesystem::path system_;
+  std::filesystem::path data_;
+  std::filesystem::path outside_;
+};
+
+}  // namespace platform
