@@ -1,0 +1,24 @@
+#pragma once
+
+// Compares a rendered picture with a reference PNG in the test data folder. A missing reference fails;
+// a mismatch fails and leaves the actual picture beside the reference as <name>.actual.png.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/base/types.h"
+
+namespace platform {
+
+struct Picture {
+  LONG width = 0;
+  LONG height = 0;
+  // Rows top-down, 0xAARRGGBB.
+  std::vector<std::uint32_t> pixels;
+};
+
+// Empty when the picture matches, else what went wrong.
+std::string CompareWithReference(const Picture& actual, const std::string& name);
+
+}  // namespace platform
