@@ -5,8 +5,8 @@
 // Date pictures: d dd (day, without and with leading zero), ddd dddd (day name, short and full), M MM
 // (month), MMM MMMM (month name, short and full), y yy (year in the century), yyyy (full year). Time
 // pictures: h hh (12-hour), H HH (24-hour), m mm (minutes), s ss (seconds), t tt (first letter, or all,
-// of the morning or afternoon designator). Text in single quotes is copied as it stands ('' is a quote);
-// other characters are copied too.
+// of the morning or afternoon designator). Text in single quotes is copied as it stands; '' is a quote,
+// inside quoted text too. Other characters are copied as well.
 //
 // Both calls write the text and a terminator to `buffer` and return the characters written, terminator
 // included; an empty buffer returns the size needed. ERROR_INSUFFICIENT_BUFFER when it does not fit,

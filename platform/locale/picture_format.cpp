@@ -64,6 +64,27 @@ std::u16string TimeElement(char16_t letter, std::size_t repeat, const SYSTEMTIME
   }
 }
 
+// Copies the quoted text that starts at `quote` and returns the index after it. A doubled quote, inside
+// quoted text or alone, stands for one quote; text left open runs to the end of the picture.
+std::size_t CopyQuoted(std::u16string_view picture, std::size_t quote, std::u16string* result) {
+  std::size_t index = quote + 1;
+  if (index < picture.size() && picture[index] == kQuote) {
+    result->push_back(kQuote);
+    return index + 1;
+  }
+  while (index < picture.size()) {
+    if (picture[index] != kQuote) {
+      result->push_back(picture[index++]);
+    } else if (index + 1 < picture.size() && picture[index + 1] == kQuote) {
+      result->push_back(kQuote);
+      index += 2;
+    } else {
+      return index + 1;
+    }
+  }
+  return index;
+}
+
 }  // namespace
 
 std::u16string FormatPicture(std::u16string_view picture, PictureKind kind, const SYSTEMTIME& time,
@@ -75,13 +96,7 @@ std::u16string FormatPicture(std::u16string_view picture, PictureKind kind, cons
   while (index < picture.size()) {
     const char16_t unit = picture[index];
     if (unit == kQuote) {
-      const std::size_t close = picture.find(kQuote, index + 1);
-      if (close == index + 1) {
-        result.push_back(kQuote);
-      } else {
-        result.append(picture.substr(index + 1, close == std::u16string_view::npos ? close : close - index - 1));
-      }
-      index = close == std::u16string_view::npos ? picture.size() : close + 1;
+      index = CopyQuoted(picture, index, &result);
       continue;
     }
     if (!IsElementLetter(unit, kind)) {

@@ -23,7 +23,8 @@ namespace platform {
 // its contents. A database that was open is committed and closed first. ERROR_PATH_NOT_FOUND for a
 // missing folder, ERROR_ACCESS_DENIED for a folder or database that cannot be written, ERROR_BADDB for a
 // file that is not a sound database (it is left exactly as it was); the registry is then empty and in
-// memory only.
+// memory only. Writes then succeed and are lost with the process, so the caller must show the error to the
+// user: this result is where a database that cannot be kept is reported.
 LONG OpenRegistryStore(const std::filesystem::path& data_folder);
 
 // Commits what is pending, closes the database and empties the registry; open handles then give

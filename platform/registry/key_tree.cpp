@@ -3,6 +3,7 @@
 #include <algorithm>
 
 namespace platform::registry {
+
 void MarkDeleted(KeyNode& key) {
   key.deleted = true;
   key.parent = nullptr;
@@ -44,7 +45,8 @@ void DetachSubtree(KeyNode& parent, const KeyNode& child) {
   if (found == parent.children.end()) {
     return;
   }
-  const std::shared_ptr<KeyNode> detached = *found;
+  // Held past the erase, which may drop the last reference.
+  const std::shared_ptr<KeyNode> detached = std::move(*found);
   parent.children.erase(found);
   MarkDeleted(*detached);
 }

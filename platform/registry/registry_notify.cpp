@@ -55,6 +55,13 @@ HRESULT RegistryNotifyWindow(HKEY key, std::u16string_view sub_key, std::u16stri
   return S_OK;
 }
 
+HRESULT RegistryBatchNotification(HREGNOTIFY notify, DWORD idle_ms, DWORD maximum_ms) {
+  if (idle_ms == 0 || maximum_ms == 0) {
+    return FailWith(ERROR_INVALID_PARAMETER);
+  }
+  return WatchList::Instance().SetBatch(notify, {idle_ms, maximum_ms}) ? S_OK : FailWith(ERROR_INVALID_PARAMETER);
+}
+
 HRESULT RegistryCloseNotification(HREGNOTIFY notify) {
   return WatchList::Instance().Remove(notify) ? S_OK : FailWith(ERROR_INVALID_PARAMETER);
 }

@@ -28,7 +28,13 @@ using HREGNOTIFY = Handle<RegistryNotifyTag>;
 HRESULT RegistryNotifyWindow(HKEY key, std::u16string_view sub_key, std::u16string_view value_name, HWND window,
                              UINT message, DWORD user_data, HREGNOTIFY* notify);
 
-// Ends the watch. E_INVALIDARG for an unknown watch.
+// Batches the watch's firings: a change is held until the value has been left alone for `idle_ms`, or
+// until `maximum_ms` have passed since the first change held, whichever comes first; then one message
+// goes, whose wParam describes the value as the last change left it. The times follow the platform's
+// clock and apply from the next change on. E_INVALIDARG for an unknown watch or a time of 0.
+HRESULT RegistryBatchNotification(HREGNOTIFY notify, DWORD idle_ms, DWORD maximum_ms);
+
+// Ends the watch; a message it holds back is not posted. E_INVALIDARG for an unknown watch.
 HRESULT RegistryCloseNotification(HREGNOTIFY notify);
 
 }  // namespace platform

@@ -44,10 +44,22 @@ HREGNOTIFY WatchList::Add(ValueWatch watch) {
 bool WatchList::Remove(HREGNOTIFY notify) {
   std::lock_guard lock(mutex_);
   const auto removed = std::erase_if(entries_, [notify](const Entry& entry) { return entry.handle == notify; });
+  NotifyBatcher::Instance().Drop(notify);
   if (entries_.empty()) {
     SetValueChangeObserver(nullptr);
   }
   return removed != 0;
+}
+
+bool WatchList::SetBatch(HREGNOTIFY notify, BatchTimes times) {
+  std::lock_guard lock(mutex_);
+  const auto found =
+      std::find_if(entries_.begin(), entries_.end(), [notify](const Entry& entry) { return entry.handle == notify; });
+  if (found == entries_.end()) {
+    return false;
+  }
+  found->watch.batch = times;
+  return true;
 }
 
 void WatchList::Notify(const ValueChange& change) {
@@ -56,9 +68,13 @@ void WatchList::Notify(const ValueChange& change) {
     if (!Watches(entry.watch, change)) {
       continue;
     }
+    const WatchPost post{entry.watch.window, entry.watch.message, DwordOf(change.value),
+                         static_cast<LPARAM>(entry.watch.user_data)};
+    if (entry.watch.batch && NotifyBatcher::Instance().Hold(entry.handle, *entry.watch.batch, post)) {
+      continue;
+    }
     // A window that has gone away just misses the message.
-    PostMessage(entry.watch.window, entry.watch.message, DwordOf(change.value),
-                static_cast<LPARAM>(entry.watch.user_data));
+    PostMessage(post.window, post.message, post.wparam, post.lparam);
   }
 }
 

@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/base/handle.h"
 #include "platform/base/types.h"
+#include "platform/registry/notify_batcher.h"
 #include "platform/registry/registry_notify.h"
 #include "platform/registry/value_watches.h"
 
@@ -22,6 +24,7 @@ struct ValueWatch {
   HWND window;
   UINT message = 0;
   DWORD user_data = 0;
+  std::optional<BatchTimes> batch;  // none: each change posts at once
 };
 
 class WatchList {
@@ -30,6 +33,8 @@ class WatchList {
 
   HREGNOTIFY Add(ValueWatch watch);
   bool Remove(HREGNOTIFY notify);
+  // False for an unknown watch.
+  bool SetBatch(HREGNOTIFY notify, BatchTimes times);
 
   void Notify(const ValueChange& change);
 

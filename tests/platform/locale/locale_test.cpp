@@ -84,7 +84,11 @@ TEST_F(Locale, FormatsByTheLocalesPicturesAndByPicturesGiven) {
       {Time(TIME_NOSECONDS, kPastMidnight, u"h:mm tt"), u"12:30 AM"},
       {Time(0, kLateEvening, u"hh:mm:ss t"), u"11:59:59 P"},
       {Time(TIME_NOSECONDS, kLateEvening, u"HH.mm.ss"), u"23.59"},
-      {Time(0, kMorning, u"H 'o''clock' d"), u"9 oclock d"},
+      {Time(0, kMorning, u"H 'o''clock' d"), u"9 o'clock d"},
+      {Time(0, kMorning, u"H''mm 'open"), u"9'05 open"},
+      // The clock's split pictures: hours and minutes, and the designator alone.
+      {Time(TIME_NOSECONDS, kMorning, u"h:mm"), u"9:05"},
+      {Time(TIME_NOSECONDS, kLateEvening, u"tt"), u"PM"},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(test.got, test.expected);

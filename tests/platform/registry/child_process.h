@@ -1,7 +1,8 @@
 #pragma once
 
 // Runs a piece of a test in a forked child, for what must not happen to the test process itself: being
-// killed, running out of file space, giving up privileges.
+// killed, running out of file space, giving up privileges. The child starts the registry's threads, which
+// ThreadSanitizer refuses once the parent has threads of its own; ctest runs each test in a fresh process.
 
 #include <functional>
 
@@ -27,6 +28,15 @@ inline int WaitForChild(pid_t pid) {
     return -1;
   }
   return WEXITSTATUS(status);
+}
+
+// The signal that ended the child, or 0 when it exited by itself.
+inline int WaitForSignal(pid_t pid) {
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFSIGNALED(status)) {
+    return 0;
+  }
+  return WTERMSIG(status);
 }
 
 inline int RunInChild(const std::function<int()>& body) {

@@ -219,8 +219,10 @@ TEST_F(KilledWriter, LeavesAPrefixOfItsWrites) {
       std::this_thread::yield();
     }
     kill(child, SIGKILL);
-    WaitForChild(child);
+    // The writer was still at work: it neither failed nor finished before the kill.
+    EXPECT_EQ(WaitForSignal(child), SIGKILL);
     close(pipe_ends[0]);
+    ASSERT_GT(committed, 0);
 
     ASSERT_EQ(OpenRegistryStore(folder.Path()), ERROR_SUCCESS);
     const int count = static_cast<int>(GetDword(HKEY_CURRENT_USER, u"Seq", u"Count").value_or(0));

@@ -18,6 +18,11 @@ namespace platform::testing {
 namespace {
 
 constexpr char kDatabaseFile[] = "device.db";
+// SQLite's page size: the damage below spares the first page, where the header lives.
+constexpr std::size_t kPageBytes = 4096;
+constexpr std::size_t kKibibyte = 1024;
+// The user and group that own nothing.
+constexpr uid_t kNobody = 65534;
 
 class RegistryStoreTest : public RegistryTest {
  protected:
@@ -100,19 +105,32 @@ TEST_F(RegistryStoreTest, TheEndOfAPumpTurnCommits) {
   EXPECT_EQ(RegistryCommitError(), ERROR_SUCCESS);
 }
 
-TEST_F(RegistryStoreTest, AMissingOrUnwritableFolderIsRefused) {
+TEST_F(RegistryStoreTest, AMissingOrUnwritableFolderOrDatabaseIsRefused) {
+  using std::filesystem::perms;
   EXPECT_EQ(OpenRegistryStore(folder_.Path() / "missing"), ERROR_PATH_NOT_FOUND);
-  std::filesystem::permissions(folder_.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-                                                   std::filesystem::perms::others_read |
-                                                   std::filesystem::perms::others_exec);
   // Run unprivileged: the superuser writes anywhere.
-  const int result = RunInChild([this] {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-      return 100;
-    }
-    return static_cast<int>(OpenRegistryStore(folder_.Path()));
-  });
-  EXPECT_EQ(result, static_cast<int>(ERROR_ACCESS_DENIED));
+  const auto open_unprivileged = [this] {
+    return RunInChild([this] {
+      if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+        return 100;
+      }
+      return static_cast<int>(OpenRegistryStore(folder_.Path()));
+    });
+  };
+
+  ASSERT_EQ(OpenRegistryStore(folder_.Path()), ERROR_SUCCESS);
+  ASSERT_EQ(SetDword(HKEY_LOCAL_MACHINE, u"Kept", 1), ERROR_SUCCESS);
+  ASSERT_EQ(CloseRegistryStore(), ERROR_SUCCESS);
+  const std::string stored = ReadFile(Database());
+  std::filesystem::permissions(Database(), perms::owner_read | perms::others_read);
+  std::filesystem::permissions(folder_.Path(), perms::all);
+  EXPECT_EQ(open_unprivileged(), static_cast<int>(ERROR_ACCESS_DENIED)) << "database read-only";
+  EXPECT_EQ(ReadFile(Database()), stored);
+
+  std::filesystem::remove(Database());
+  std::filesystem::permissions(folder_.Path(),
+                               perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
+  EXPECT_EQ(open_unprivileged(), static_cast<int>(ERROR_ACCESS_DENIED)) << "folder read-only";
   EXPECT_FALSE(std::filesystem::exists(Database()));
 }
 
@@ -129,14 +147,14 @@ TEST_F(RegistryStoreTest, ACorruptDatabaseIsReportedAndLeftAsItWas) {
   RegCloseKey(key);
   ASSERT_EQ(CloseRegistryStore(), ERROR_SUCCESS);
   const std::string sound = ReadFile(Database());
-  ASSERT_GT(sound.size(), 4096u * 3);
+  ASSERT_GT(sound.size(), kPageBytes * 3);
 
   struct Damage {
     const char* what;
     std::string bytes;
   };
   std::string garbled_page = sound;
-  for (std::size_t offset = 4096 + 16; offset < 4096 * 3; offset += 7) {
+  for (std::size_t offset = kPageBytes + 16; offset < kPageBytes * 3; offset += 7) {
     garbled_page[offset] = static_cast<char>(garbled_page[offset] ^ 0x5A);
   }
   const Damage damages[] = {
@@ -162,13 +180,13 @@ TEST_F(RegistryStoreTest, AFullDiskReachesTheWritersAndKeepsWhatWasCommitted) {
     SetRegistryCommitFailureHandler([&told](LONG error) { told = error; });
     // Past this size every file write fails, as on a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
-    constexpr rlim_t kRoom = 512 * 1024;
+    constexpr rlim_t kRoom = 512 * kKibibyte;
     const rlimit limit{kRoom, kRoom};
     std::ofstream committed(report.Path() / "committed");
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
       return 102;
     }
-    const std::vector<BYTE> block(16 * 1024, 0x42);
+    const std::vector<BYTE> block(16 * kKibibyte, 0x42);
     for (DWORD index = 0; index < 1000; ++index) {
       if (RegSetValueEx(HKEY_LOCAL_MACHINE, u"V" + std::u16string(1, static_cast<char16_t>(0x4E00 + index)), REG_BINARY,
                         block) != ERROR_SUCCESS) {

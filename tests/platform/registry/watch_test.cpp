@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/clock/control.h"
 #include "platform/registry/registry_helpers.h"
 #include "platform/registry/registry_notify.h"
 #include "platform/windowing/messages.h"
@@ -16,7 +19,19 @@ constexpr UINT kLockChanged = WM_USER + 3;
 constexpr UINT kCookie = 2026;
 constexpr DWORD kUserData = 77;
 
-LRESULT QuietProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+using Posts = std::vector<std::tuple<UINT, WPARAM, LPARAM>>;
+
+// What the test window was sent: the manual clock's advance dispatches the test thread's messages itself.
+Posts& Delivered() {
+  static Posts delivered;
+  return delivered;
+}
+
+LRESULT RecordingProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message >= WM_USER) {
+    Delivered().emplace_back(message, wparam, lparam);
+    return 0;
+  }
   return DefWindowProc(window, message, wparam, lparam);
 }
 
@@ -24,7 +39,7 @@ class RegistryWatch : public RegistryTest {
  protected:
   void SetUp() override {
     RegistryTest::SetUp();
-    static const ATOM registered = RegisterClass({0, &QuietProcedure, HINSTANCE(), u"RegistryWatchTest"});
+    static const ATOM registered = RegisterClass({0, &RecordingProcedure, HINSTANCE(), u"RegistryWatchTest"});
     ASSERT_NE(registered, 0);
     window_ = CreateWindowEx(0, u"RegistryWatchTest", u"", 0, 0, 0, 0, 0, HWND(), HINSTANCE(), nullptr);
     ASSERT_TRUE(window_);
@@ -36,21 +51,18 @@ class RegistryWatch : public RegistryTest {
   }
 
   // The messages posted to the window since the last call, as (message, wParam, lParam).
-  std::vector<std::tuple<UINT, WPARAM, LPARAM>> Received() {
-    std::vector<std::tuple<UINT, WPARAM, LPARAM>> received;
+  static Posts Received() {
     MSG message;
     while (PeekMessage(&message, PM_REMOVE)) {
-      if (message.hwnd == window_) {
-        received.emplace_back(message.message, message.wParam, message.lParam);
-      }
+      DispatchMessage(message);
     }
+    Posts received;
+    received.swap(Delivered());
     return received;
   }
 
   HWND window_;
 };
-
-using Posts = std::vector<std::tuple<UINT, WPARAM, LPARAM>>;
 
 TEST_F(RegistryWatch, FiresOnCreateChangeAndDeleteOfAValueThatDidNotExist) {
   HREGNOTIFY watch;
@@ -102,6 +114,67 @@ TEST_F(RegistryWatch, RefusesWhatItCannotWatch) {
             HRESULT_FROM_WIN32(ERROR_BAD_PATHNAME));
   EXPECT_EQ(RegistryNotifyWindow(HKEY(424242), u"A", u"B", window_, kCookie, 0, &watch),
             HRESULT_FROM_WIN32(ERROR_INVALID_HANDLE));
+}
+
+class BatchedRegistryWatch : public RegistryWatch {
+ protected:
+  void SetUp() override {
+    SelectManualClock();
+    RegistryWatch::SetUp();
+  }
+  void TearDown() override {
+    RegistryWatch::TearDown();
+    SelectRealClock();
+  }
+};
+
+TEST_F(BatchedRegistryWatch, WaitsForQuietButNoLongerThanTheMaximum) {
+  constexpr DWORD kIdle = 500;
+  constexpr DWORD kMaximum = 2000;
+  constexpr DWORD kWithinIdle = 400;
+  HREGNOTIFY batched;
+  HREGNOTIFY immediate;
+  ASSERT_EQ(RegistryNotifyWindow(HKEY_LOCAL_MACHINE, u"nls\\overrides", u"STFmt", window_, kCookie, 0, &batched), S_OK);
+  ASSERT_EQ(RegistryBatchNotification(batched, kIdle, kMaximum), S_OK);
+  ASSERT_EQ(RegistryNotifyWindow(HKEY_LOCAL_MACHINE, u"nls\\overrides", u"STFmt", window_, kCookie + 1, 0, &immediate),
+            S_OK);
+
+  // Changes closer together than the idle time are held, and go as one once the value is left alone.
+  ASSERT_EQ(RegistrySetDWORD(HKEY_LOCAL_MACHINE, u"nls\\overrides", u"STFmt", 1), S_OK);
+  ASSERT_TRUE(AdvanceClock(kWithinIdle));
+  ASSERT_EQ(RegistrySetDWORD(HKEY_LOCAL_MACHINE, u"nls\\overrides", u"STFmt", 2), S_OK);
+  ASSERT_TRUE(AdvanceClock(kWithinIdle));
+  EXPECT_EQ(Received(), (Posts{{kCookie + 1, 1, 0}, {kCookie + 1, 2, 0}}));
+  ASSERT_TRUE(AdvanceClock(kIdle - kWithinIdle));
+  EXPECT_EQ(Received(), (Posts{{kCookie, 2, 0}}));
+
+  // A value that never rests is still reported when the maximum has passed since the first change held.
+  DWORD elapsed = 0;
+  for (DWORD value = 10; elapsed < kMaximum; ++value, elapsed += kWithinIdle) {
+    ASSERT_EQ(RegistrySetDWORD(HKEY_LOCAL_MACHINE, u"nls\\overrides", u"STFmt", value), S_OK);
+    EXPECT_TRUE(std::ranges::none_of(Received(), [](const auto& post) { return std::get<0>(post) == kCookie; }));
+    ASSERT_TRUE(AdvanceClock(kWithinIdle));
+  }
+  EXPECT_EQ(Received(), (Posts{{kCookie, 14, 0}}));
+
+  // A deletion is held like any change; ending the watch drops what it holds.
+  ASSERT_EQ(RegistryCloseNotification(immediate), S_OK);
+  HKEY key;
+  ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, u"nls\\overrides", KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+  ASSERT_EQ(RegDeleteValue(key, u"STFmt"), ERROR_SUCCESS);
+  ASSERT_TRUE(AdvanceClock(kIdle));
+  EXPECT_EQ(Received(), (Posts{{kCookie, 0, 0}}));
+  ASSERT_EQ(SetDword(key, u"STFmt", 3), ERROR_SUCCESS);
+  RegCloseKey(key);
+  ASSERT_EQ(RegistryCloseNotification(batched), S_OK);
+  ASSERT_TRUE(AdvanceClock(kMaximum));
+  EXPECT_EQ(Received(), Posts{});
+
+  EXPECT_EQ(RegistryBatchNotification(batched, kIdle, kMaximum), E_INVALIDARG);
+  ASSERT_EQ(RegistryNotifyWindow(HKEY_LOCAL_MACHINE, u"A", u"B", window_, kCookie, 0, &batched), S_OK);
+  EXPECT_EQ(RegistryBatchNotification(batched, 0, kMaximum), E_INVALIDARG);
+  EXPECT_EQ(RegistryBatchNotification(batched, kIdle, 0), E_INVALIDARG);
+  RegistryCloseNotification(batched);
 }
 
 }  // namespace
