@@ -1,12 +1,12 @@
 #include "platform/graphics/pixman_images.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace platform {
 namespace {
 
-constexpr int kBitsPerByte = 8;
 constexpr std::uint16_t kChannelScale = 257;
 
 }  // namespace
@@ -30,7 +30,7 @@ bool IsEmpty(const RECT& rect) {
 
 PixmanImage CreateSubImage(pixman_image_t* image, const RECT& area, pixman_format_code_t format) {
   const int stride = pixman_image_get_stride(image);
-  const int bytes_per_pixel = PIXMAN_FORMAT_BPP(pixman_image_get_format(image)) / kBitsPerByte;
+  const int bytes_per_pixel = PIXMAN_FORMAT_BPP(pixman_image_get_format(image)) / CHAR_BIT;
   auto* first = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(image)) +
                 static_cast<std::ptrdiff_t>(area.top) * stride +
                 static_cast<std::ptrdiff_t>(area.left) * bytes_per_pixel;

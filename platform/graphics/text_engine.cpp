@@ -86,7 +86,7 @@ struct TextEngine::State {
   }
 
   double CellPerEm(const std::string& family, PangoFontDescription* description);
-  LayoutPtr NewLayout(const FontFace& face, const Utf8Text& text, const LayoutRequest& request);
+  LayoutPtr NewLayout(const FontFace& face, const Utf8Text& text, const LayoutRequest& request) const;
 };
 
 double TextEngine::State::CellPerEm(const std::string& family, PangoFontDescription* description) {
@@ -108,7 +108,7 @@ double TextEngine::State::CellPerEm(const std::string& family, PangoFontDescript
   return ratio;
 }
 
-LayoutPtr TextEngine::State::NewLayout(const FontFace& face, const Utf8Text& text, const LayoutRequest& request) {
+LayoutPtr TextEngine::State::NewLayout(const FontFace& face, const Utf8Text& text, const LayoutRequest& request) const {
   LayoutPtr layout(pango_layout_new(ContextFor(face)));
   pango_layout_set_auto_dir(layout.get(), FALSE);
   pango_layout_set_font_description(layout.get(), face.Description());

@@ -58,7 +58,7 @@ Utf8Text ToUtf8(std::u16string_view text) {
 }
 
 bool StartsCharacter(std::u16string_view text, std::size_t index) {
-  return !(index > 0 && IsLow(text[index]) && IsHigh(text[index - 1]));
+  return index == 0 || !IsLow(text[index]) || !IsHigh(text[index - 1]);
 }
 
 }  // namespace platform

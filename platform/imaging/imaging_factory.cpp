@@ -9,9 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr std::uint32_t kBytesOpaque = 3;
-constexpr std::uint32_t kBytesWithAlpha = 4;
-
 HRESULT ReadWholeFile(const std::filesystem::path& path, std::vector<BYTE>* bytes) {
   std::error_code error;
   const auto size = std::filesystem::file_size(path, error);

@@ -1,18 +1,18 @@
 #include "platform/imaging/picture_decoder.h"
 
 #include <array>
+#include <climits>
 #include <memory>
 #include <mutex>
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include "platform/graphics/bitmap_info.h"
 #include "platform/imaging/imaging.h"
 
 namespace platform {
 namespace {
 
-constexpr std::uint32_t kBytesOpaque = 3;
-constexpr std::uint32_t kBytesWithAlpha = 4;
 constexpr BYTE kOpaque = 0xFF;
 
 struct GObjectRelease {
@@ -97,7 +97,8 @@ HRESULT DecodePicture(std::span<const BYTE> bytes, const PictureHeader& header, 
       (width == 0) != (height == 0)) {
     return E_INVALIDARG;
   }
-  if (!FitsDecodeLimits(header.width, header.height) || (width != 0 && !FitsDecodeLimits(width, height))) {
+  if (!FitsDecodeLimits(header.width, header.height) || !FitsDecodeLimits(header.frame_width, header.frame_height) ||
+      (width != 0 && !FitsDecodeLimits(width, height))) {
     return E_OUTOFMEMORY;
   }
   if (!header.complete) {
@@ -132,7 +133,7 @@ HRESULT DecodePicture(std::span<const BYTE> bytes, const PictureHeader& header, 
     return HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
   }
   decoded->bytes_per_pixel = bytes_per_pixel;
-  decoded->stride = static_cast<LONG>(((decoded->width * bytes_per_pixel * 8 + 15) >> 4) * 2);
+  decoded->stride = BitmapRowBytes(static_cast<LONG>(decoded->width), static_cast<WORD>(bytes_per_pixel * CHAR_BIT));
   decoded->rows.assign(static_cast<std::size_t>(decoded->stride) * decoded->height, 0);
   CopyRows(pixbuf, *decoded);
   return S_OK;

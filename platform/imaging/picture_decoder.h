@@ -12,10 +12,14 @@
 
 namespace platform {
 
+// The two row formats: blue, green, red; and blue, green, red, straight alpha.
+constexpr std::uint32_t kBytesOpaque = 3;
+constexpr std::uint32_t kBytesWithAlpha = 4;
+
 struct DecodedRows {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
-  // 4 for blue, green, red, straight alpha; 3 for blue, green, red.
+  // kBytesOpaque or kBytesWithAlpha.
   std::uint32_t bytes_per_pixel = 0;
   // Padded to a whole 16-bit word.
   LONG stride = 0;

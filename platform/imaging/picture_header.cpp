@@ -200,12 +200,14 @@ std::optional<std::size_t> SkipGifSubBlocks(std::span<const BYTE> bytes, std::si
   return std::nullopt;
 }
 
-// The blocks run to the trailer, each one whole.
-bool GifComplete(std::span<const BYTE> bytes) {
+// The blocks run to the trailer, each one whole. Notes the largest frame on the way.
+bool GifComplete(std::span<const BYTE> bytes, PictureHeader& header) {
   constexpr std::size_t kScreenDescriptorEnd = 13;
   constexpr BYTE kHasTable = 0x80;
   constexpr BYTE kTableSizeBits = 0x07;
   constexpr std::size_t kImageDescriptor = 10;
+  constexpr std::size_t kFrameWidthAt = 5;
+  constexpr std::size_t kFrameHeightAt = 7;
   const auto table_bytes = [](BYTE flags) {
     return (flags & kHasTable) != 0 ? std::size_t{3} << ((flags & kTableSizeBits) + 1) : std::size_t{0};
   };
@@ -224,6 +226,8 @@ bool GifComplete(std::span<const BYTE> bytes) {
         if (*at + kImageDescriptor >= bytes.size()) {
           return false;
         }
+        header.frame_width = std::max(header.frame_width, Little16(bytes, *at + kFrameWidthAt));
+        header.frame_height = std::max(header.frame_height, Little16(bytes, *at + kFrameHeightAt));
         // The descriptor, its colour table and the code size byte, then the image's sub-blocks.
         at = SkipGifSubBlocks(bytes, *at + kImageDescriptor + table_bytes(bytes[*at + 9]) + 1);
         break;
@@ -263,14 +267,14 @@ bool IcoComplete(std::span<const BYTE> bytes) {
   return true;
 }
 
-bool IsComplete(std::span<const BYTE> bytes, const PictureHeader& header) {
+bool IsComplete(std::span<const BYTE> bytes, PictureHeader& header) {
   switch (header.format) {
     case PictureFormat::kPng:
       return PngComplete(bytes);
     case PictureFormat::kJpeg:
       return JpegComplete(bytes);
     case PictureFormat::kGif:
-      return GifComplete(bytes);
+      return GifComplete(bytes, header);
     case PictureFormat::kBmp:
       return BmpComplete(bytes, header);
     case PictureFormat::kIco:
@@ -305,6 +309,8 @@ std::optional<PictureHeader> ReadPictureHeader(std::span<const BYTE> bytes) {
   if (!header || header->width == 0 || header->height == 0) {
     return std::nullopt;
   }
+  header->frame_width = header->width;
+  header->frame_height = header->height;
   header->complete = IsComplete(bytes, *header);
   return header;
 }

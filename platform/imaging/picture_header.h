@@ -18,6 +18,10 @@ struct PictureHeader {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
   bool may_have_alpha = false;
+  // The widest and the highest any frame declares: a GIF's frames may be larger than its screen, and the
+  // decoder makes room for each whole frame in turn. The picture's own size for the other formats.
+  std::uint32_t frame_width = 0;
+  std::uint32_t frame_height = 0;
   // Whether the bytes reach the end that the format's own structure gives. The decoder accepts some
   // pictures cut short (filling in what is missing); these are refused instead.
   bool complete = false;

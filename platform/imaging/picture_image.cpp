@@ -1,11 +1,10 @@
 #include "platform/imaging/picture_image.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace platform {
 namespace {
-
-constexpr UINT kBitsPerByte = 8;
 
 // The picture's size fitted into a square of `side`, keeping its shape, at least one pixel a side.
 SIZE FitInto(const PictureHeader& header, UINT side) {
@@ -87,7 +86,7 @@ HRESULT DecodedBitmap::LockBits(const RECT* rect, UINT flags, PixelFormatID form
     return E_FAIL;
   }
   BYTE* first = rows_.rows.data() + static_cast<std::ptrdiff_t>(area.top) * rows_.stride +
-                static_cast<std::ptrdiff_t>(area.left) * (PixelFormatBits(format_) / kBitsPerByte);
+                static_cast<std::ptrdiff_t>(area.left) * (PixelFormatBits(format_) / CHAR_BIT);
   *locked =
       BitmapData{static_cast<UINT>(RectWidth(area)), static_cast<UINT>(RectHeight(area)), rows_.stride, format_, first};
   locked_scan0_ = first;

@@ -33,7 +33,8 @@ class Canvas {
   HDC Context() const { return context_; }
   BYTE* At(LONG x, LONG y) const {
     const LONG stride = DibRowBytes(width_, static_cast<WORD>(bytes_per_pixel_ * 8));
-    return static_cast<BYTE*>(bits_) + y * stride + x * bytes_per_pixel_;
+    return static_cast<BYTE*>(bits_) + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) +
+           static_cast<std::size_t>(x) * static_cast<std::size_t>(bytes_per_pixel_);
   }
   void Fill(const Bgra& pixel) const {
     for (LONG y = 0; y < height_; ++y) {

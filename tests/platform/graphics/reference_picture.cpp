@@ -18,7 +18,8 @@ void Save(const Picture& picture, const std::string& path) {
   auto* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   for (LONG y = 0; y < picture.height; ++y) {
-    std::memcpy(data + y * stride, &picture.pixels[static_cast<std::size_t>(y * picture.width)],
+    std::memcpy(data + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride),
+                &picture.pixels[PixelIndex(0, y, picture.width)],
                 static_cast<std::size_t>(picture.width) * sizeof(std::uint32_t));
   }
   cairo_surface_mark_dirty(surface);
@@ -50,9 +51,10 @@ std::string CompareWithReference(const Picture& actual, const std::string& name)
     const int stride = cairo_image_surface_get_stride(reference);
     const std::uint32_t opaque = format == CAIRO_FORMAT_RGB24 ? 0xFF000000u : 0u;
     for (LONG y = 0; y < actual.height && problem.empty(); ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+      const auto* row =
+          reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride));
       for (LONG x = 0; x < actual.width && problem.empty(); ++x) {
-        if ((row[x] | opaque) != actual.pixels[static_cast<std::size_t>(y * actual.width + x)]) {
+        if ((row[x] | opaque) != actual.pixels[PixelIndex(x, y, actual.width)]) {
           problem = "pixel " + std::to_string(x) + "," + std::to_string(y) + " differs";
         }
       }

@@ -10,6 +10,7 @@
 #include "platform/graphics/control.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/window_area.h"
+#include "tests/platform/graphics/reference_picture.h"
 
 namespace platform {
 namespace {
@@ -39,7 +40,7 @@ void PaintSquare(HDC target, int x, int y, std::uint32_t color) {
 }
 
 std::uint32_t ScreenPixel(const ScreenSnapshot& snapshot, LONG x, LONG y) {
-  return snapshot.pixels[static_cast<std::size_t>(y * snapshot.width + x)];
+  return snapshot.pixels[PixelIndex(x, y, snapshot.width)];
 }
 
 class ScreenTest : public testing::Test {

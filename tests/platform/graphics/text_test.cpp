@@ -55,7 +55,7 @@ class TextTest : public testing::Test {
   Picture Snapshot() const {
     Picture picture{kWidth, kHeight, {}};
     const auto* first = static_cast<const std::uint32_t*>(bits_);
-    picture.pixels.assign(first, first + kWidth * kHeight);
+    picture.pixels.assign(first, first + PixelIndex(0, kHeight, kWidth));
     for (auto& pixel : picture.pixels) {
       pixel |= 0xFF000000u;
     }
@@ -150,7 +150,7 @@ TEST_F(TextTest, DrawsInsideItsRectangleOnly) {
   bool inside = false;
   for (LONG y = 0; y < kHeight; ++y) {
     for (LONG x = 0; x < kWidth; ++x) {
-      const bool lit = (picture.pixels[static_cast<std::size_t>(y * kWidth + x)] & 0xFFFFFFu) != 0;
+      const bool lit = (picture.pixels[PixelIndex(x, y, kWidth)] & 0xFFFFFFu) != 0;
       const bool in_box = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
       EXPECT_FALSE(lit && !in_box) << x << "," << y;
       inside = inside || lit;

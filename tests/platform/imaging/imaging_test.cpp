@@ -1,19 +1,36 @@
 #include "platform/imaging/imaging.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "platform/base/ref_ptr.h"
 #include "platform/files/control.h"
 #include "platform/graphics/bitmap.h"
+#include "tests/platform/imaging/allocation_ceiling.h"
 #include "tests/platform/imaging/picture_fixtures.h"
 
 namespace platform {
 namespace {
+
+constexpr std::uint32_t kGarbageSeed = 20240611;
+constexpr int kDamagedRounds = 300;
+
+// Whether `bytes` more of private memory could be mapped now.
+bool CanMap(std::size_t bytes) {
+  void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) {
+    return false;
+  }
+  munmap(mapped, bytes);
+  return true;
+}
 
 class ImagingTest : public testing::Test {
  protected:
@@ -59,7 +76,7 @@ TEST_F(ImagingTest, DecodesEachFormatIntoPaddedTopDownRows) {
     EXPECT_EQ(format, c.expected);
     BitmapData locked;
     ASSERT_EQ(bitmap->LockBits(nullptr, kImageLockModeRead, kPixelFormatDontCare, &locked), S_OK);
-    const UINT bytes_per_pixel = PixelFormatBits(format) / 8;
+    const std::size_t bytes_per_pixel = PixelFormatBits(format) / 8;
     EXPECT_EQ(locked.stride, BitmapRowBytes(3, static_cast<WORD>(PixelFormatBits(format))));
     // Pixel (2, 1): blue 200, green 40, red 80, alpha 175.
     const auto* pixel = static_cast<const BYTE*>(locked.scan0) + locked.stride + 2 * bytes_per_pixel;
@@ -150,28 +167,110 @@ TEST_F(ImagingTest, CutShortPicturesFailInEveryFormat) {
   }
 }
 
-TEST_F(ImagingTest, HugeDeclaredSizesAreRefusedBeforeDecoding) {
+// Nothing the size of the declared picture may be allocated, whichever header declares it: the
+// picture's own (refused as too large) or one that only the decoder meets (the bitmap inside an icon,
+// which the decoder finds at odds with the directory).
+TEST_F(ImagingTest, OversizedPicturesAreRefusedWithoutAllocating) {
+  constexpr std::size_t kHeadroom = std::size_t{64} << 20;
+  // Small enough that the decoder's own overflow checks pass (it would ask for gigabytes), far beyond ours.
+  constexpr std::uint32_t kClaimedSide = 20000;
+  const AllocationCeiling ceiling(kHeadroom);
+  ASSERT_TRUE(ceiling.Active());
+  ASSERT_FALSE(CanMap(kHeadroom * 2)) << "the ceiling holds";
+  struct Case {
+    const char* format;
+    HRESULT expected;
+  };
+  for (const Case& c : {Case{"png", E_OUTOFMEMORY}, Case{"jpeg", E_OUTOFMEMORY}, Case{"gif", E_OUTOFMEMORY},
+                        Case{"bmp", E_OUTOFMEMORY}, Case{"ico", HRESULT_FROM_WIN32(ERROR_INVALID_DATA)}}) {
+    SCOPED_TRACE(c.format);
+    RefPtr<IImage> image;
+    ASSERT_EQ(Read(PictureDeclaring(c.format, kClaimedSide, kClaimedSide), &image), S_OK);
+    RefPtr<IBitmapImage> bitmap;
+    EXPECT_EQ(Decode(image.Get(), 0, 0, &bitmap), c.expected);
+    // A small thumbnail would still need the whole picture decoded first.
+    RefPtr<IImage> thumbnail;
+    ASSERT_EQ(image->GetThumbnail(100, 100, thumbnail.Put()), S_OK);
+    EXPECT_EQ(Decode(thumbnail.Get(), 0, 0, &bitmap), c.expected);
+    EXPECT_EQ(bitmap, nullptr);
+  }
+  // A frame far larger than the screen it is drawn on, which the decoder would make room for.
   RefPtr<IImage> image;
-  ASSERT_EQ(Read(PngDeclaring(100000, 100000), &image), S_OK);
+  ASSERT_EQ(Read(GifWithFrame(1, 1, kClaimedSide, kClaimedSide), &image), S_OK);
+  RefPtr<IBitmapImage> bitmap;
+  EXPECT_EQ(Decode(image.Get(), 0, 0, &bitmap), E_OUTOFMEMORY);
+  // And a small picture asked for at a huge size.
+  ASSERT_EQ(Read(EncodePicture("png", 2, 2, false), &image), S_OK);
+  EXPECT_EQ(Decode(image.Get(), kClaimedSide, kClaimedSide, &bitmap), E_OUTOFMEMORY);
+}
+
+TEST_F(ImagingTest, TheDeclaredSizeIsReportedBeforeDecoding) {
+  RefPtr<IImage> image;
+  ASSERT_EQ(Read(PictureDeclaring("png", 100000, 70000), &image), S_OK);
   ImageInfo info;
   ASSERT_EQ(image->GetImageInfo(&info), S_OK);
   EXPECT_EQ(info.width, 100000u);
-  RefPtr<IBitmapImage> bitmap;
-  EXPECT_EQ(Decode(image.Get(), 0, 0, &bitmap), E_OUTOFMEMORY);
-  // A small thumbnail would still need the whole picture decoded first.
-  RefPtr<IImage> thumbnail;
-  ASSERT_EQ(image->GetThumbnail(100, 100, thumbnail.Put()), S_OK);
-  EXPECT_EQ(Decode(thumbnail.Get(), 0, 0, &bitmap), E_OUTOFMEMORY);
-  RefPtr<IImage> small;
-  ASSERT_EQ(Read(EncodePicture("png", 2, 2, false), &small), S_OK);
-  EXPECT_EQ(Decode(small.Get(), 100000, 100000, &bitmap), E_OUTOFMEMORY);
+  EXPECT_EQ(info.height, 70000u);
+}
+
+TEST_F(ImagingTest, GarbageGivesAnError) {
+  std::mt19937 random(kGarbageSeed);
+  const auto garbage = [&random](std::size_t size) {
+    std::vector<BYTE> bytes(size);
+    std::generate(bytes.begin(), bytes.end(), [&random] { return static_cast<BYTE>(random()); });
+    return bytes;
+  };
+  const std::vector<std::vector<BYTE>> signatures{{},
+                                                  {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'},
+                                                  {0xFF, 0xD8, 0xFF},
+                                                  {'G', 'I', 'F', '8', '9', 'a'},
+                                                  {'B', 'M'},
+                                                  {0, 0, 1, 0}};
+  for (const auto& signature : signatures) {
+    for (const std::size_t size : {std::size_t{1}, std::size_t{40}, std::size_t{4096}}) {
+      std::vector<BYTE> bytes = signature;
+      const auto tail = garbage(size);
+      bytes.insert(bytes.end(), tail.begin(), tail.end());
+      RefPtr<IImage> image;
+      RefPtr<IBitmapImage> bitmap;
+      const HRESULT read = Read(bytes, &image);
+      EXPECT_TRUE(Failed(read) || Failed(Decode(image.Get(), 0, 0, &bitmap)))
+          << "signature of " << signature.size() << " bytes and " << size << " random ones";
+    }
+  }
+}
+
+// Pictures with bytes overwritten at random: each either fails or gives exactly the size asked for;
+// none may read or write outside its memory (which the sanitizer builds check).
+TEST_F(ImagingTest, DamagedPicturesFailOrDecodeWhole) {
+  std::mt19937 random(kGarbageSeed);
+  for (const auto& whole :
+       {EncodePicture("png", 16, 16, true), EncodePicture("jpeg", 16, 16, false), EncodePicture("bmp", 16, 16, false),
+        EncodePicture("ico", 16, 16, true), PictureDeclaring("gif", 16, 16)}) {
+    for (int round = 0; round < kDamagedRounds; ++round) {
+      std::vector<BYTE> damaged = whole;
+      for (int hit = 0; hit < 1 + round % 4; ++hit) {
+        damaged[random() % damaged.size()] = static_cast<BYTE>(random());
+      }
+      RefPtr<IImage> image;
+      if (Failed(Read(damaged, &image))) {
+        continue;
+      }
+      RefPtr<IBitmapImage> bitmap;
+      if (Succeeded(Decode(image.Get(), 8, 8, &bitmap))) {
+        SIZE size;
+        ASSERT_EQ(bitmap->GetSize(&size), S_OK);
+        EXPECT_EQ(size, (SIZE{8, 8}));
+      }
+    }
+  }
 }
 
 TEST_F(ImagingTest, RefusesOtherFormatsAndArguments) {
   RefPtr<IImage> image;
   EXPECT_EQ(Read(EncodePicture("tiff", 2, 2, false), &image), HRESULT_FROM_WIN32(ERROR_BAD_FORMAT));
   EXPECT_EQ(Read(std::vector<BYTE>{'h', 'e', 'l', 'l', 'o'}, &image), HRESULT_FROM_WIN32(ERROR_BAD_FORMAT));
-  EXPECT_EQ(Read(PngDeclaring(0, 5), &image), HRESULT_FROM_WIN32(ERROR_BAD_FORMAT));
+  EXPECT_EQ(Read(PictureDeclaring("png", 0, 5), &image), HRESULT_FROM_WIN32(ERROR_BAD_FORMAT));
   const auto png = EncodePicture("png", 2, 2, false);
   EXPECT_EQ(factory_->CreateImageFromBuffer(png, BufferDisposalFlag::kGlobalFree, image.Put()), E_INVALIDARG);
   ASSERT_EQ(Read(png, &image), S_OK);

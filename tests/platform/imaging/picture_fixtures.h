@@ -3,6 +3,8 @@
 // Small encoded pictures for the imaging tests, made by the decoder library's own writers (GIF, which
 // it cannot write, is spelled out byte by byte).
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/types.h"
@@ -16,7 +18,14 @@ std::vector<BYTE> EncodePicture(const char* format, int width, int height, bool 
 // A 2 x 1 GIF: a transparent pixel, then a black one.
 std::vector<BYTE> TwoPixelGif();
 
-// A PNG whose header declares `width` x `height` and that holds no pixels.
-std::vector<BYTE> PngDeclaring(std::uint32_t width, std::uint32_t height);
+// A picture of `format` ("png", "jpeg", "gif", "bmp" or "ico") whose header declares `width` x `height`
+// and that holds next to no pixels. Its blocks are whole, so only its size can have it refused. The ICO
+// directory claims 16 x 16 while the bitmap inside it declares the size.
+std::vector<BYTE> PictureDeclaring(std::string_view format, std::uint32_t width, std::uint32_t height);
+
+// A GIF with a logical screen of one size and a first frame of another, all but its corner pixel left
+// to the background.
+std::vector<BYTE> GifWithFrame(std::uint32_t screen_width, std::uint32_t screen_height, std::uint32_t frame_width,
+                               std::uint32_t frame_height);
 
 }  // namespace platform
