@@ -1,8 +1,11 @@
 #include "platform/threads/thread.h"
 
+#include <algorithm>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/base/kernel_object.h"
 #include "platform/base/last_error.h"
@@ -23,6 +26,29 @@ class ThreadObject final : public KernelObject, public Waitable {
   bool ended_ = false;
 };
 
+struct EndObservers {
+  std::mutex mutex;
+  std::vector<ThreadEndObserver> list;
+};
+
+EndObservers& TheEndObservers() {
+  // Never destroyed: platform threads may still end while the process exits.
+  static EndObservers& observers = *new EndObservers;
+  return observers;
+}
+
+void NotifyThreadEnd() {
+  EndObservers& observers = TheEndObservers();
+  std::vector<ThreadEndObserver> list;
+  {
+    std::lock_guard lock(observers.mutex);
+    list = observers.list;
+  }
+  for (const ThreadEndObserver observer : list) {
+    observer();
+  }
+}
+
 void RunThread(const std::shared_ptr<ThreadObject>& thread, LPTHREAD_START_ROUTINE start, void* parameter) {
   Scheduler& scheduler = Scheduler::Instance();
   {
@@ -30,12 +56,21 @@ void RunThread(const std::shared_ptr<ThreadObject>& thread, LPTHREAD_START_ROUTI
     scheduler.AdoptCount();
   }
   start(parameter);
+  NotifyThreadEnd();
   SchedulerLock lock = scheduler.Lock();
   scheduler.ReleaseCount();
   thread->End();
 }
 
 }  // namespace
+
+void AddThreadEndObserver(ThreadEndObserver observer) {
+  EndObservers& observers = TheEndObservers();
+  std::lock_guard lock(observers.mutex);
+  if (std::find(observers.list.begin(), observers.list.end(), observer) == observers.list.end()) {
+    observers.list.push_back(observer);
+  }
+}
 
 HANDLE CreateThread(LPTHREAD_START_ROUTINE start, void* parameter) {
   if (!start) {

@@ -11,9 +11,11 @@
 namespace platform {
 namespace {
 
-// Runs the calls other threads handed to this one, each answered as it returns.
-void AnswerSentMessages(SchedulerLock& lock, ThreadQueue& queue) {
+// Runs the calls other threads handed to this one, each answered as it returns; true when there were any.
+bool AnswerSentMessages(SchedulerLock& lock, ThreadQueue& queue) {
+  bool answered = false;
   while (std::shared_ptr<SentMessage> sent = queue.TakeSent()) {
+    answered = true;
     const Window* window = TheWindows().Find(sent->window);
     const WNDPROC procedure = window ? window->procedure : nullptr;
     lock.unlock();
@@ -23,11 +25,7 @@ void AnswerSentMessages(SchedulerLock& lock, ThreadQueue& queue) {
     sent->replied = true;
     sent->WakeWaiters();
   }
-}
-
-std::optional<MSG> Retrieve(SchedulerLock& lock, ThreadQueue& queue, bool remove) {
-  AnswerSentMessages(lock, queue);
-  return queue.Next(remove);
+  return answered;
 }
 
 LRESULT SendAcrossThreads(SchedulerLock& lock, ThreadQueue& own, const std::shared_ptr<ThreadQueue>& target,
@@ -48,13 +46,18 @@ LRESULT SendAcrossThreads(SchedulerLock& lock, ThreadQueue& own, const std::shar
   return sent->result;
 }
 
-bool Turn(MSG* message, bool remove, bool may_sleep) {
+// Retrieval: sent calls are answered first, then the next message is taken. `answered`, when given, is
+// set when a sent call was answered, which is work done even when no message follows.
+bool Turn(MSG* message, bool remove, bool may_sleep, bool* answered = nullptr) {
   const std::shared_ptr<ThreadQueue> queue = CurrentThreadQueue();
   Scheduler& scheduler = Scheduler::Instance();
   for (;;) {
     {
       SchedulerLock lock = scheduler.Lock();
-      if (const std::optional<MSG> next = Retrieve(lock, *queue, remove)) {
+      if (AnswerSentMessages(lock, *queue) && answered) {
+        *answered = true;
+      }
+      if (const std::optional<MSG> next = queue->Next(remove)) {
         *message = *next;
         return true;
       }
@@ -146,9 +149,10 @@ bool DispatchReadyMessages() {
   if (!HasThreadQueue()) {
     return false;
   }
+  // Answering a send counts: the sender runs on, and the manual clock's advance must wait for it.
   bool dispatched = false;
   MSG message;
-  while (PeekMessage(&message, PM_REMOVE)) {
+  while (Turn(&message, true, false, &dispatched)) {
     if (message.message == WM_QUIT) {
       // Leave the request to the thread's own pump.
       PostQuitMessage(static_cast<int>(message.wParam));

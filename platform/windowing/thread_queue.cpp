@@ -3,31 +3,34 @@
 #include <algorithm>
 
 #include "platform/clock/tick_count.h"
+#include "platform/threads/thread.h"
 #include "platform/windowing/control.h"
 #include "platform/windowing/gesture.h"
+#include "platform/windowing/timers.h"
 #include "platform/windowing/window_table.h"
 
 namespace platform {
 namespace {
 
-// A timer repeats no faster than this, so that a 0 ms timer that nobody kills cannot keep its thread
-// from ever waiting; its first period may still be 0.
-constexpr ClockMillis kMinimumTimerRepeat = 10;
 // Thread timers get ids of their own, far from the small ids that windows' owners choose.
 constexpr UINT_PTR kFirstThreadTimerId = 0x7F00;
 
-// Ends the thread's part in windowing when the thread ends.
+// Ends the thread's part in windowing when the thread ends: a platform thread's before its handle is
+// signalled (thread.h), any other's as its thread-local objects die.
 struct QueueHolder {
   std::shared_ptr<ThreadQueue> queue;
 
   QueueHolder() = default;
   QueueHolder(const QueueHolder&) = delete;
   QueueHolder& operator=(const QueueHolder&) = delete;
-  ~QueueHolder() {
+  ~QueueHolder() { Release(); }
+
+  void Release() {
     if (queue) {
       SchedulerLock lock = Scheduler::Instance().Lock();
       TheWindows().ForgetThread(*queue);
       queue->Abandon();
+      queue.reset();
     }
   }
 };
@@ -35,6 +38,10 @@ struct QueueHolder {
 QueueHolder& CurrentHolder() {
   thread_local QueueHolder holder;
   return holder;
+}
+
+void ReleaseCurrentThreadQueue() {
+  CurrentHolder().Release();
 }
 
 }  // namespace
@@ -140,7 +147,7 @@ std::optional<MSG> ThreadQueue::Next(bool remove) {
   Timer& timer = timers_[*due];
   const MSG message{timer.window, WM_TIMER, timer.id, 0, now_ticks, POINT{}};
   if (remove) {
-    timer.due = now + std::max(timer.period, kMinimumTimerRepeat);
+    timer.due = now + std::max<ClockMillis>(timer.period, USER_TIMER_MINIMUM);
   }
   return message;
 }
@@ -224,6 +231,8 @@ std::shared_ptr<ThreadQueue> CurrentThreadQueue() {
     SchedulerLock lock = scheduler.Lock();
     scheduler.AddTimedSource(holder.queue.get());
     scheduler.SetIdlePump(&DispatchReadyMessages);
+    lock.unlock();
+    AddThreadEndObserver(&ReleaseCurrentThreadQueue);
   }
   return holder.queue;
 }

@@ -3,13 +3,17 @@
 // Timers. A window timer posts WM_TIMER (wParam its id) to the window's thread each time its period
 // passes; a thread timer, set without a window, calls its procedure from DispatchMessage on the thread
 // that set it. Timers are periodic until killed; a period of 0 fires at the next retrieval and then
-// repeats at the platform's shortest period. Timers due together fire in the order they were set. Any
+// repeats at USER_TIMER_MINIMUM. Timers due together fire in the order they were set. Any
 // thread may set and kill a window timer, without waiting for the window's thread.
 
 #include "platform/windowing/thread_queue.h"
 #include "platform/windowing/window_types.h"
 
 namespace platform {
+
+// The shortest period a timer repeats at, so that a 0 ms timer that nobody kills cannot keep its thread
+// from ever waiting; its first period may still be 0.
+constexpr DWORD USER_TIMER_MINIMUM = 10;
 
 // With a window: (re)starts that window's timer `id` (not 0) and returns `id`. Without: starts a thread
 // timer with `procedure` (required) and returns its new id, or restarts the calling thread's timer `id`.
