@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/base/last_error.h"
+
 namespace platform {
 namespace {
 
@@ -21,11 +23,13 @@ LengthWord* HeaderOf(BSTR text) {
 
 BSTR SysAllocStringLen(const char16_t* text, UINT length) {
   if (length > kMaxBstrLength) {
+    SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
   const std::size_t characters_bytes = std::size_t{length} * sizeof(char16_t);
   void* block = std::malloc(kHeaderBytes + characters_bytes + sizeof(char16_t));
   if (!block) {
+    SetLastError(ERROR_OUTOFMEMORY);
     return nullptr;
   }
   *static_cast<LengthWord*>(block) = static_cast<LengthWord>(characters_bytes);
@@ -45,6 +49,7 @@ BSTR SysAllocString(const char16_t* text) {
   }
   const std::size_t length = std::char_traits<char16_t>::length(text);
   if (length > kMaxBstrLength) {
+    SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
   return SysAllocStringLen(text, static_cast<UINT>(length));
@@ -62,6 +67,7 @@ UINT SysStringLen(BSTR text) {
 
 Bstr Bstr::Copy(std::u16string_view text) {
   if (text.size() > kMaxBstrLength) {
+    SetLastError(ERROR_INVALID_PARAMETER);
     return Bstr();
   }
   return Bstr(SysAllocStringLen(text.data(), static_cast<UINT>(text.size())));

@@ -17,10 +17,11 @@ using BSTR = char16_t*;
 // The longest string, in characters, that an allocation takes.
 constexpr UINT kMaxBstrLength = 0x3FFFFFFF;
 
-// A new string holding a copy of `text` up to its terminator; null when `text` is null or memory runs out.
+// A new string holding a copy of `text` up to its terminator; null when `text` is null, and null with the
+// last error set (ERROR_OUTOFMEMORY, ERROR_INVALID_PARAMETER beyond kMaxBstrLength) when it cannot be made.
 BSTR SysAllocString(const char16_t* text);
-// A new string of `length` characters copied from `text`, or zero-filled when `text` is null; null when
-// the length is beyond kMaxBstrLength or memory runs out.
+// A new string of `length` characters copied from `text`, or zero-filled when `text` is null; null, with
+// the last error set as above, when the length is beyond kMaxBstrLength or memory runs out.
 BSTR SysAllocStringLen(const char16_t* text, UINT length);
 // Frees a string from the calls above; null is ignored.
 void SysFreeString(BSTR text);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/base/class_registry.h"
+#include "platform/base/last_error.h"
 
 namespace platform {
 namespace {
@@ -77,6 +78,7 @@ HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, DWORD context, con
 int StringFromGUID2(const GUID& guid, std::span<char16_t> buffer) {
   const std::u16string text = FormatGuid(guid);
   if (buffer.size() < text.size() + 1) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return 0;
   }
   std::copy(text.begin(), text.end(), buffer.begin());

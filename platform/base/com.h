@@ -57,7 +57,8 @@ void CoUninitialize();
 HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, DWORD context, const IID& iid, void** object);
 
 // Writes the braced upper-case text of `guid` and a terminator into `buffer`. Returns the characters
-// written, the terminator included, or 0 (nothing written) when the buffer is too small.
+// written, the terminator included, or 0 (nothing written, ERROR_INSUFFICIENT_BUFFER) when the buffer is
+// too small.
 int StringFromGUID2(const GUID& guid, std::span<char16_t> buffer);
 
 }  // namespace platform

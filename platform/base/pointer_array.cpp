@@ -11,6 +11,7 @@ PointerArray::PointerArray(int grow_step) : grow_step_(static_cast<std::size_t>(
 
 void* PointerArray::Get(int index) const {
   if (index < 0 || index >= Count()) {
+    SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
   return items_[static_cast<std::size_t>(index)];
@@ -91,7 +92,11 @@ int DPA_GetPtrCount(HDPA array) {
 }
 
 void* DPA_GetPtr(HDPA array, int index) {
-  return array ? array->Get(index) : nullptr;
+  if (!array) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  return array->Get(index);
 }
 
 int DPA_InsertPtr(HDPA array, int index, void* item) {

@@ -24,7 +24,7 @@ class PointerArray {
   explicit PointerArray(int grow_step);
 
   int Count() const { return static_cast<int>(items_.size()); }
-  // Null outside 0…Count() − 1.
+  // Null outside 0…Count() − 1, with the last error set (a stored null is returned as it is).
   void* Get(int index) const;
   // Inserts before `index`; an index at or past the end appends. The position it landed at, or −1 for a
   // negative index or when memory runs out.

@@ -1,13 +1,14 @@
 #pragma once
 
-// Start-up of the XML service, for whoever starts the platform: the simulator and the tests.
+// The XML service's classes, for the tests.
 
 #include "platform/base/hresult.h"
 
 namespace platform {
 
-// Serves the DOM document's class (kXmlDomDocumentClsid) through CoCreateInstance. E_FAIL when it is
-// already served.
+// The DOM document's class (kXmlDomDocumentClsid) is served through CoCreateInstance from the moment the
+// platform is loaded, with no call from anyone. This serves it again after RevokeClassFactory took it
+// away: E_FAIL while it is served.
 HRESULT RegisterXmlClasses();
 
 }  // namespace platform

@@ -22,10 +22,19 @@ class DomDocumentFactory final : public ComObject<IClassFactory> {
   HRESULT LockServer(bool /*lock*/) override { return S_OK; }
 };
 
+HRESULT ServeDomDocument() noexcept {
+  return RegisterClassFactory(kXmlDomDocumentClsid, MakeRef<DomDocumentFactory>());
+}
+
+// Served while the platform's static objects are made, before anything can ask for it: the product never
+// registers the class, it expects to find it. The class registry is made on first use, so the order of
+// static objects across files does not matter.
+[[maybe_unused]] const HRESULT kServedAtLoad = ServeDomDocument();
+
 }  // namespace
 
 HRESULT RegisterXmlClasses() {
-  return RegisterClassFactory(kXmlDomDocumentClsid, MakeRef<DomDocumentFactory>());
+  return ServeDomDocument();
 }
 
 }  // namespace platform

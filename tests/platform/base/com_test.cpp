@@ -1,12 +1,14 @@
 #include "platform/base/com.h"
 
 #include <array>
+#include <atomic>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "platform/base/class_registry.h"
 #include "platform/base/com_object.h"
+#include "platform/base/last_error.h"
 #include "platform/base/ref_ptr.h"
 
 namespace platform {
@@ -26,13 +28,22 @@ class IWidget : public IUnknown {
   ~IWidget() = default;
 };
 
+// How many widgets and factories are alive, so that a test sees every reference given back.
+std::atomic<int> live_widgets{0};
+std::atomic<int> live_factories{0};
+
 class Widget final : public ComObject<IWidget> {
  public:
+  Widget() { ++live_widgets; }
+  ~Widget() override { --live_widgets; }
   int Sides() override { return 6; }
 };
 
 class WidgetFactory final : public ComObject<IClassFactory> {
  public:
+  WidgetFactory() { ++live_factories; }
+  ~WidgetFactory() override { --live_factories; }
+
   HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** object) override {
     *object = nullptr;
     if (outer) {
@@ -40,6 +51,17 @@ class WidgetFactory final : public ComObject<IClassFactory> {
     }
     RefPtr<Widget> widget = MakeRef<Widget>();
     return widget->QueryInterface(iid, object);
+  }
+  HRESULT LockServer(bool) override { return S_OK; }
+};
+
+// A factory that fails but leaves something in the out parameter all the same.
+class CarelessFactory final : public ComObject<IClassFactory> {
+ public:
+  HRESULT CreateInstance(IUnknown* /*outer*/, const IID& /*iid*/, void** object) override {
+    static int garbage = 0;
+    *object = &garbage;
+    return E_OUTOFMEMORY;
   }
   HRESULT LockServer(bool) override { return S_OK; }
 };
@@ -52,6 +74,8 @@ class ComTest : public testing::Test {
     CoUninitialize();
     RevokeClassFactory(kWidgetClass);
     SetClassFactoryLookup(nullptr);
+    EXPECT_EQ(live_widgets, 0) << "every object created was released";
+    EXPECT_EQ(live_factories, 0) << "the registry let go of every factory it held";
   }
 };
 
@@ -59,6 +83,8 @@ TEST(ComInitialisationTest, CountsPerThreadAndRefusesAnotherModel) {
   EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
   EXPECT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_FALSE);
   EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), RPC_E_CHANGED_MODE);  // does not count
+  int reserved = 0;
+  EXPECT_EQ(CoInitializeEx(&reserved, COINIT_APARTMENTTHREADED), E_INVALIDARG);  // does not count
   HRESULT other_thread = S_FALSE;
   std::thread([&other_thread] {
     other_thread = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
@@ -78,8 +104,10 @@ TEST(ComInitialisationTest, CountsPerThreadAndRefusesAnotherModel) {
 }
 
 TEST_F(ComTest, CreatesThroughTheRegisteredFactory) {
+  EXPECT_EQ(RegisterClassFactory(kWidgetClass, RefPtr<IClassFactory>()), E_INVALIDARG);
   ASSERT_EQ(RegisterClassFactory(kWidgetClass, MakeRef<WidgetFactory>()), S_OK);
   EXPECT_EQ(RegisterClassFactory(kWidgetClass, MakeRef<WidgetFactory>()), E_FAIL);
+  EXPECT_EQ(live_factories, 1) << "a refused factory is not kept";
   RefPtr<IWidget> widget;
   ASSERT_EQ(CoCreateInstance(kWidgetClass, nullptr, CLSCTX_INPROC_SERVER, IWidget::kIid, widget.PutVoid()), S_OK);
   EXPECT_EQ(widget->Sides(), 6);
@@ -94,6 +122,17 @@ TEST_F(ComTest, CreatesThroughTheRegisteredFactory) {
   EXPECT_EQ(CoCreateInstance(kWidgetClass, nullptr, CLSCTX_ALL, IClassFactory::kIid, &object), E_NOINTERFACE);
   EXPECT_EQ(CoCreateInstance(kWidgetClass, nullptr, CLSCTX_LOCAL_SERVER, IWidget::kIid, &object), REGDB_E_CLASSNOTREG);
   EXPECT_EQ(CoCreateInstance(kWidgetClass, nullptr, CLSCTX_ALL, IWidget::kIid, nullptr), E_POINTER);
+  widget.Reset();
+  EXPECT_EQ(live_widgets, 0);
+  EXPECT_EQ(RevokeClassFactory(kWidgetClass), S_OK);
+  EXPECT_EQ(live_factories, 0) << "revoking released the registry's reference";
+}
+
+TEST_F(ComTest, AFailingFactoryHandsOutNothing) {
+  ASSERT_EQ(RegisterClassFactory(kWidgetClass, MakeRef<CarelessFactory>()), S_OK);
+  void* object = nullptr;
+  EXPECT_EQ(CoCreateInstance(kWidgetClass, nullptr, CLSCTX_ALL, IWidget::kIid, &object), E_OUTOFMEMORY);
+  EXPECT_EQ(object, nullptr);
 }
 
 TEST_F(ComTest, UnknownClassesAreNotRegisteredUnlessTheLookupKnowsThem) {
@@ -123,6 +162,30 @@ TEST_F(ComTest, UnknownClassesAreNotRegisteredUnlessTheLookupKnowsThem) {
   EXPECT_EQ(RevokeClassFactory(kWidgetClass), E_INVALIDARG);
 }
 
+TEST_F(ComTest, WhatTheLookupAnswersIsPassedOn) {
+  HRESULT answer = E_OUTOFMEMORY;
+  SetClassFactoryLookup([&answer](const CLSID&, RefPtr<IClassFactory>*) { return answer; });
+  void* object = nullptr;
+  EXPECT_EQ(CoCreateInstance(kLoadedClass, nullptr, CLSCTX_ALL, IWidget::kIid, &object), E_OUTOFMEMORY);
+  answer = S_OK;  // but no factory
+  EXPECT_EQ(CoCreateInstance(kLoadedClass, nullptr, CLSCTX_ALL, IWidget::kIid, &object), REGDB_E_CLASSNOTREG);
+  EXPECT_EQ(object, nullptr);
+}
+
+TEST_F(ComTest, ALookupMayRegisterWhatItFinds) {
+  int lookups = 0;
+  SetClassFactoryLookup([&lookups](const CLSID& clsid, RefPtr<IClassFactory>* factory) {
+    ++lookups;
+    *factory = MakeRef<WidgetFactory>();
+    return RegisterClassFactory(clsid, *factory);  // runs outside the registry's lock
+  });
+  for (int i = 0; i < 3; ++i) {
+    RefPtr<IWidget> widget;
+    EXPECT_EQ(CoCreateInstance(kWidgetClass, nullptr, CLSCTX_ALL, IWidget::kIid, widget.PutVoid()), S_OK);
+  }
+  EXPECT_EQ(lookups, 1) << "once registered, the class is served without the lookup";
+}
+
 TEST_F(ComTest, ThreadsCreateConcurrently) {
   ASSERT_EQ(RegisterClassFactory(kWidgetClass, MakeRef<WidgetFactory>()), S_OK);
   constexpr int kThreads = 4;
@@ -141,9 +204,28 @@ TEST_F(ComTest, ThreadsCreateConcurrently) {
       CoUninitialize();
     });
   }
+  // Meanwhile another class comes and goes: its factory must never be used after the registry let go of it.
+  std::thread churn([] {
+    for (int i = 0; i < kObjectsEach; ++i) {
+      RegisterClassFactory(kLoadedClass, MakeRef<WidgetFactory>());
+      RevokeClassFactory(kLoadedClass);
+    }
+  });
+  std::thread racer([] {
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    for (int i = 0; i < kObjectsEach; ++i) {
+      RefPtr<IWidget> widget;
+      const HRESULT hr = CoCreateInstance(kLoadedClass, nullptr, CLSCTX_ALL, IWidget::kIid, widget.PutVoid());
+      EXPECT_TRUE(hr == S_OK || hr == REGDB_E_CLASSNOTREG) << hr;
+      EXPECT_EQ(static_cast<bool>(widget), hr == S_OK);
+    }
+    CoUninitialize();
+  });
   for (auto& thread : threads) {
     thread.join();
   }
+  churn.join();
+  racer.join();
   for (const int count : created) {
     EXPECT_EQ(count, kObjectsEach);
   }
@@ -156,7 +238,9 @@ TEST(StringFromGuidTest, NeedsRoomForTheTerminator) {
   EXPECT_EQ(std::u16string_view(buffer.data()), u"{437C0B25-C91F-4A04-8115-EEC0E205125F}");
   std::array<char16_t, 38> small{};
   small.fill(u'#');
+  SetLastError(ERROR_SUCCESS);
   EXPECT_EQ(StringFromGUID2(kPluginClass, small), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
   EXPECT_EQ(small[0], u'#');
 }
 

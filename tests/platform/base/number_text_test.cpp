@@ -65,9 +65,8 @@ TEST(NumberTextTest, FloatingPointIgnoresLocaleAndSaturates) {
       {u"8.5", 8.5, 3},
       {u"  -0.25pt", -0.25, 7},
       {u"+1.5e3", 1500.0, 6},
-      {u"12,5", 12.0, 2},  // a comma is
-                           // never a
-                           // decimal point
+      // A comma is never a decimal point.
+      {u"12,5", 12.0, 2},
       {u"1e999", HUGE_VAL, 5},
       {u"-1e999", -HUGE_VAL, 6},
       {u"1e-999", 0.0, 6},

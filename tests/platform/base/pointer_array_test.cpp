@@ -1,9 +1,12 @@
 #include "platform/base/pointer_array.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/base/last_error.h"
 
 namespace platform {
 namespace {
@@ -35,22 +38,34 @@ TEST(PointerArrayTest, InsertPastTheEndAppends) {
   EXPECT_EQ(DPA_GetPtrCount(array.get()), 4);
 }
 
-TEST(PointerArrayTest, OutOfRangeFindsNothingAndChangesNothing) {
+TEST(PointerArrayTest, OutOfRangeFindsNothingChangesNothingAndSetsTheLastError) {
   Page page{0, 7};
   Page other{0, 8};
   ScopedPointerArray array(DPA_Create(4));
   DPA_InsertPtr(array.get(), 0, &page);
-  EXPECT_EQ(DPA_GetPtr(array.get(), 1), nullptr);
-  EXPECT_EQ(DPA_GetPtr(array.get(), -1), nullptr);
-  EXPECT_FALSE(DPA_SetPtr(array.get(), 1, &other));
-  EXPECT_EQ(DPA_DeletePtr(array.get(), 1), nullptr);
-  EXPECT_TRUE(DPA_SetPtr(array.get(), 0, &other));
-  EXPECT_EQ(DPA_DeletePtr(array.get(), 0), &other);
-  EXPECT_EQ(DPA_GetPtrCount(array.get()), 0);
-  // A missing array counts nothing and takes nothing.
+  HDPA const pages = array.get();
+  // Each call fails; each must say so through the last error.
+  const std::function<bool()> failures[] = {
+      [&] { return DPA_GetPtr(pages, 1) == nullptr; },
+      [&] { return DPA_GetPtr(pages, -1) == nullptr; },
+      [&] { return DPA_GetPtr(nullptr, 0) == nullptr; },
+      [&] { return !DPA_SetPtr(pages, 1, &other); },
+      [&] { return DPA_DeletePtr(pages, 1) == nullptr; },
+      [&] { return DPA_InsertPtr(pages, -1, &other) == -1; },
+      [&] { return DPA_InsertPtr(nullptr, 0, &page) == -1; },
+      [&] { return !DPA_Sort(pages, nullptr, 0); },
+      [&] { return !DPA_Destroy(nullptr); },
+  };
+  for (std::size_t i = 0; i < std::size(failures); ++i) {
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_TRUE(failures[i]()) << i;
+    EXPECT_NE(GetLastError(), ERROR_SUCCESS) << i;
+  }
+  EXPECT_EQ(DPA_GetPtr(pages, 0), &page);
+  EXPECT_TRUE(DPA_SetPtr(pages, 0, &other));
+  EXPECT_EQ(DPA_DeletePtr(pages, 0), &other);
+  EXPECT_EQ(DPA_GetPtrCount(pages), 0);
   EXPECT_EQ(DPA_GetPtrCount(nullptr), 0);
-  EXPECT_EQ(DPA_InsertPtr(nullptr, 0, &page), -1);
-  EXPECT_FALSE(DPA_Destroy(nullptr));
 }
 
 int CompareKeys(void* first, void* second, LPARAM direction) {

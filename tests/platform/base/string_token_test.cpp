@@ -48,7 +48,7 @@ TEST(StringTokenTest, SplitsTwoTextsAtOnceAndLeavesTheFirstToken) {
   EXPECT_EQ(std::u16string(TokenizeString(nullptr, u",", &first_context)), u"b");
   EXPECT_EQ(std::u16string(TokenizeString(nullptr, u":", &second_context)), u"y");
   EXPECT_EQ(TokenizeString(nullptr, u",", &first_context), nullptr);
-  EXPECT_EQ(std::u16string_view(first.data()), u"a");
+  EXPECT_EQ(first, std::u16string(u"a\0b", 3)) << "the separator after the token became its terminator";
 }
 
 TEST(CaseCompareTest, OrdersIgnoringCase) {

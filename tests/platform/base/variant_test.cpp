@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/com_object.h"
+#include "platform/base/last_error.h"
 #include "platform/base/ref_ptr.h"
 
 namespace platform {
@@ -37,7 +38,9 @@ TEST(BstrTest, KnowsItsLengthThroughEmbeddedZeros) {
   EXPECT_EQ(zeroed.View(), std::u16string_view(u"\0\0", 2));
   EXPECT_EQ(SysStringLen(nullptr), 0u);
   EXPECT_EQ(SysAllocString(nullptr), nullptr);
+  SetLastError(ERROR_SUCCESS);
   EXPECT_EQ(SysAllocStringLen(u"", kMaxBstrLength + 1), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
   EXPECT_TRUE(Bstr::Copy(u""));  // an empty string is a string, not a failure
 }
 

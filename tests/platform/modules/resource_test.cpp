@@ -83,6 +83,8 @@ TEST_F(ResourceTest, StringsById) {
   EXPECT_EQ(buffer[0], u'\0');
   EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
   EXPECT_EQ(LoadString(module, 0x10000 + 4500, buffer), 0) << "string ids are 16 bits";
+  EXPECT_EQ(LoadString(module, 4500, std::span<WCHAR>()), 0);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(GetModuleString(module, 4501), u"");
   EXPECT_EQ(GetModuleString(HMODULE(), 4500), u"");
   EXPECT_EQ(GetProcAddress(module, u"FixtureAdd"), nullptr) << "a resource module runs no code";
@@ -126,6 +128,8 @@ TEST_F(ResourceTest, MalformedModulesDoNotLoad) {
   const std::string good = Tar({strings, picture, {"README", "ignored"}});
   std::string bad_checksum = good;
   bad_checksum[0] = 'S';
+  constexpr std::size_t kHugeSize = 077777777777;
+  const std::string claims_too_much = TarHeader("10/5.png", kHugeSize) + "png" + std::string(2 * kBlock, '\0');
   const std::pair<std::string, bool> cases[] = {
       {good, true},
       {Tar({{"./3/7.ico", "ico"}}), true},
@@ -133,6 +137,9 @@ TEST_F(ResourceTest, MalformedModulesDoNotLoad) {
       {good.substr(0, kBlock + 1), false},
       {good.substr(0, 2 * kBlock), false},
       {std::string(10, 'x'), false},
+      {std::string(), false},
+      {std::string(2 * kBlock, '\0'), true},
+      {claims_too_much, false},
       {Tar({picture, {"10/5.gif", "again"}}), false},
       {Tar({{"10/0.png", ""}}), false},
       {Tar({{"10/x.png", ""}}), false},

@@ -221,10 +221,9 @@ TEST(XmlDomTest, AnElementOutlivesItsDocument) {
   EXPECT_EQ(statics[0].As(&as_document), E_NOINTERFACE);
 }
 
-TEST(XmlDomTest, IsCreatedByItsClassId) {
+TEST(XmlDomTest, IsCreatedByItsClassIdWithoutAnyoneRegisteringIt) {
   constexpr DWORD kAnyContext = 0x17;
-  ASSERT_EQ(RegisterXmlClasses(), S_OK);
-  EXPECT_EQ(RegisterXmlClasses(), E_FAIL);
+  EXPECT_EQ(RegisterXmlClasses(), E_FAIL) << "served since the platform was loaded";
   ASSERT_TRUE(Succeeded(CoInitializeEx(nullptr, COINIT_MULTITHREADED)));
   RefPtr<IXMLDOMDocument> document;
   EXPECT_EQ(CoCreateInstance(kXmlDomDocumentClsid, nullptr, kAnyContext, IidOf<IXMLDOMDocument>(), document.PutVoid()),
@@ -239,6 +238,7 @@ TEST(XmlDomTest, IsCreatedByItsClassId) {
   document.Reset();
   CoUninitialize();
   EXPECT_EQ(RevokeClassFactory(kXmlDomDocumentClsid), S_OK);
+  EXPECT_EQ(RegisterXmlClasses(), S_OK);
 }
 
 }  // namespace
