@@ -5,6 +5,7 @@
 // 32-bit word. Any thread may create and look up bitmaps; drawing into one bitmap from two threads at
 // once is the callers' business.
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,9 @@ class BitmapObject {
   const BYTE* Bits() const { return reinterpret_cast<const BYTE*>(storage_.data()); }
   // Borrowed; lives as long as this object.
   pixman_image_t* Image() const { return image_; }
+  // Counts drawing into the bitmap through device contexts, so that whoever shows it sees it change.
+  std::uint32_t WriteCount() const { return write_count_.load(std::memory_order_relaxed); }
+  void NoteWritten() { write_count_.fetch_add(1, std::memory_order_relaxed); }
 
  private:
   BitmapObject() = default;
@@ -64,6 +68,7 @@ class BitmapObject {
   LONG stride_ = 0;
   std::vector<std::uint32_t> storage_;
   pixman_image_t* image_ = nullptr;
+  std::atomic<std::uint32_t> write_count_{0};
 };
 
 pixman_format_code_t PixmanFormatOf(PixelKind pixels);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/geometry.h"
 #include "platform/base/types.h"
-#include "platform/graphics/geometry.h"
 
 namespace platform {
 

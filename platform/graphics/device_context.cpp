@@ -8,18 +8,13 @@
 #include "platform/graphics/device_context_object.h"
 #include "platform/graphics/font_object.h"
 #include "platform/graphics/screen_surface.h"
-#include "platform/graphics/window_area.h"
+#include "platform/windowing/window_surface.h"
 
 namespace platform {
 namespace {
 
 constexpr int kScreenBitsPerPixel = 32;
 constexpr int kMoreColoursThanAPalette = -1;
-
-std::atomic<WindowScreenAreaLookup>& AreaLookup() {
-  static std::atomic<WindowScreenAreaLookup> lookup{nullptr};
-  return lookup;
-}
 
 std::shared_ptr<DeviceContextObject> FindOrFail(HDC context) {
   auto object = FindDeviceContext(context);
@@ -37,11 +32,23 @@ RECT ClipToScreen(RECT area, const ScreenPixels& screen) {
   return area;
 }
 
-}  // namespace
-
-void SetWindowScreenAreaLookup(WindowScreenAreaLookup lookup) {
-  AreaLookup().store(lookup);
+int RegionKindOf(VisibleArea area) {
+  switch (area) {
+    case VisibleArea::kSimple:
+      return SIMPLEREGION;
+    case VisibleArea::kComplex:
+      return COMPLEXREGION;
+    case VisibleArea::kNone:
+      break;
+  }
+  return NULLREGION;
 }
+
+// BeginPaint hands out window contexts through this hook; the windowing service cannot call graphics.
+// The hook holds plain functions, so it may be installed before any other static object starts.
+[[maybe_unused]] const bool kWindowContextsConnected = (SetWindowContextProvider(&GetDC, &ReleaseDC), true);
+
+}  // namespace
 
 HDC CreateCompatibleDC(HDC reference) {
   if (reference && !FindOrFail(reference)) {
@@ -134,15 +141,14 @@ HDC GetDC(HWND window) {
   const auto screen = CurrentScreenPixels();
   RECT area{0, 0, screen->Width(), screen->Height()};
   if (window) {
-    const WindowScreenAreaLookup lookup = AreaLookup().load();
-    const auto window_area = lookup ? lookup(window) : std::nullopt;
+    const auto window_area = GetWindowScreenArea(window);
     if (!window_area) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);
       return HDC();
     }
     area = ClipToScreen(*window_area, *screen);
   }
-  return AddDeviceContext(std::make_shared<DeviceContextObject>(screen, area));
+  return AddDeviceContext(std::make_shared<DeviceContextObject>(screen, area, window));
 }
 
 int ReleaseDC(HWND /*window*/, HDC context) {
@@ -159,6 +165,16 @@ int GetClipBox(HDC context, RECT* bounds) {
   const auto object = FindOrFail(context);
   if (!object || !bounds) {
     return ERROR;
+  }
+  if (object->Window()) {
+    // A window's context can draw only where the window shows; the windows in front are taken out.
+    const auto visible = GetWindowVisiblePart(object->Window());
+    if (!visible) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return ERROR;
+    }
+    *bounds = visible->bounds;
+    return RegionKindOf(visible->kind);
   }
   *bounds = RECT{0, 0, object->TargetWidth(), object->TargetHeight()};
   return RectWidth(*bounds) > 0 && RectHeight(*bounds) > 0 ? SIMPLEREGION : NULLREGION;

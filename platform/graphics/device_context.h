@@ -4,10 +4,10 @@
 // a window's part of it. A context is used by one thread at a time. Calls on a dead or null context fail
 // harmlessly with the last error set.
 
+#include "platform/base/geometry.h"
 #include "platform/base/handle.h"
 #include "platform/base/types.h"
 #include "platform/graphics/color.h"
-#include "platform/graphics/geometry.h"
 
 namespace platform {
 
@@ -41,8 +41,8 @@ COLORREF SetTextColor(HDC context, COLORREF color);
 COLORREF SetBkColor(HDC context, COLORREF color);
 int SetBkMode(HDC context, int mode);
 
-// The screen's context for a null window; otherwise a context over the window's client area (see
-// window_area.h). Release it with ReleaseDC.
+// The screen's context for a null window; otherwise a context over the window's client area, where the
+// windowing service places it. Release it with ReleaseDC.
 HDC GetDC(HWND window);
 // 1 when released, 0 for a context that is not a screen or window context.
 int ReleaseDC(HWND window, HDC context);
@@ -51,7 +51,10 @@ int ReleaseDC(HWND window, HDC context);
 constexpr int ERROR = 0;
 constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
-// The drawable bounds of the context in its own coordinates.
+constexpr int COMPLEXREGION = 3;
+// The drawable bounds of the context in its own coordinates. For a window's context, the bounds of the
+// part of the window that shows: NULLREGION when it is hidden or covered, COMPLEXREGION when windows in
+// front cover part of it.
 int GetClipBox(HDC context, RECT* bounds);
 
 }  // namespace platform

@@ -21,8 +21,8 @@ HBITMAP StockBitmap() {
 
 DeviceContextObject::DeviceContextObject() : bitmap_handle_(StockBitmap()), font_(StockSystemFont()) {}
 
-DeviceContextObject::DeviceContextObject(std::shared_ptr<ScreenPixels> screen, const RECT& area)
-    : screen_(std::move(screen)), area_(area), font_(StockSystemFont()) {
+DeviceContextObject::DeviceContextObject(std::shared_ptr<ScreenPixels> screen, const RECT& area, HWND window)
+    : screen_(std::move(screen)), area_(area), window_(window), font_(StockSystemFont()) {
   view_ = screen_->CreateView(area_);
 }
 
@@ -54,6 +54,9 @@ LONG DeviceContextObject::TargetHeight() const {
 }
 
 void DeviceContextObject::NoteDrawn(const RECT& area) {
+  if (bitmap_) {
+    bitmap_->NoteWritten();
+  }
   if (!screen_) {
     return;
   }

@@ -8,10 +8,10 @@
 
 #include <pixman.h>
 
+#include "platform/base/geometry.h"
 #include "platform/base/handle.h"
 #include "platform/graphics/bitmap_object.h"
 #include "platform/graphics/color.h"
-#include "platform/graphics/geometry.h"
 #include "platform/graphics/screen_surface.h"
 
 namespace platform {
@@ -25,13 +25,15 @@ class DeviceContextObject {
  public:
   // A memory context with the stock bitmap and font selected.
   DeviceContextObject();
-  // A context over `area` of the screen, already clipped to it.
-  DeviceContextObject(std::shared_ptr<ScreenPixels> screen, const RECT& area);
+  // A context over `area` of the screen, already clipped to it: the screen's own, or that of `window`.
+  DeviceContextObject(std::shared_ptr<ScreenPixels> screen, const RECT& area, HWND window);
   ~DeviceContextObject();
   DeviceContextObject(const DeviceContextObject&) = delete;
   DeviceContextObject& operator=(const DeviceContextObject&) = delete;
 
   bool IsSurface() const { return screen_ != nullptr; }
+  // The window a surface context draws for; null for the screen's and for memory contexts.
+  HWND Window() const { return window_; }
   // Where drawing lands, or null when a memory context has no real bitmap selected. Borrowed.
   pixman_image_t* Target() const;
   LONG TargetWidth() const;
@@ -56,6 +58,7 @@ class DeviceContextObject {
   std::shared_ptr<BitmapObject> bitmap_;
   std::shared_ptr<ScreenPixels> screen_;
   RECT area_;
+  HWND window_;
   pixman_image_t* view_ = nullptr;
   HFONT font_;
 };

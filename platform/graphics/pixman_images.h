@@ -7,8 +7,8 @@
 
 #include <pixman.h>
 
+#include "platform/base/geometry.h"
 #include "platform/base/types.h"
-#include "platform/graphics/geometry.h"
 
 namespace platform {
 

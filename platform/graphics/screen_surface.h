@@ -10,8 +10,8 @@
 
 #include <pixman.h>
 
+#include "platform/base/geometry.h"
 #include "platform/base/types.h"
-#include "platform/graphics/geometry.h"
 
 namespace platform {
 

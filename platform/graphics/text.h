@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/geometry.h"
 #include "platform/base/handle.h"
 #include "platform/base/types.h"
-#include "platform/graphics/geometry.h"
 
 namespace platform {
 

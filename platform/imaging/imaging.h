@@ -12,11 +12,11 @@
 #include <span>
 #include <string_view>
 
+#include "platform/base/geometry.h"
 #include "platform/base/guid.h"
 #include "platform/base/hresult.h"
 #include "platform/base/types.h"
 #include "platform/base/unknown.h"
-#include "platform/graphics/geometry.h"
 
 namespace platform {
 

@@ -51,7 +51,7 @@ RECT Validate(Window& window) {
 
 }  // namespace
 
-void SetWindowContextProvider(AcquireWindowContext acquire, ReleaseWindowContext release) {
+void SetWindowContextProvider(AcquireWindowContext acquire, ReleaseWindowContext release) noexcept {
   acquire_context = acquire;
   release_context = release;
 }

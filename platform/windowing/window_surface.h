@@ -32,6 +32,6 @@ std::optional<VisiblePart> GetWindowVisiblePart(HWND window);
 // EndPaint call them outside the windowing lock.
 using AcquireWindowContext = HDC (*)(HWND window);
 using ReleaseWindowContext = int (*)(HWND window, HDC context);
-void SetWindowContextProvider(AcquireWindowContext acquire, ReleaseWindowContext release);
+void SetWindowContextProvider(AcquireWindowContext acquire, ReleaseWindowContext release) noexcept;
 
 }  // namespace platform

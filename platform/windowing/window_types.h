@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "platform/base/geometry.h"
 #include "platform/base/handle.h"
 #include "platform/base/types.h"
-#include "platform/graphics/geometry.h"
 
 namespace platform {
 

@@ -9,20 +9,29 @@
 #include "platform/graphics/blit.h"
 #include "platform/graphics/control.h"
 #include "platform/graphics/device_context.h"
-#include "platform/graphics/window_area.h"
+#include "platform/windowing/paint.h"
+#include "platform/windowing/window.h"
+#include "platform/windowing/window_class.h"
 #include "tests/platform/graphics/reference_picture.h"
 
 namespace platform {
 namespace {
 
-constexpr HWND kPlacedWindow{7};
-constexpr RECT kPlacedArea{100, 50, 200, 150};
+constexpr std::u16string_view kPlainClass = u"ScreenTestWindow";
 
-std::optional<RECT> FindPlacedWindow(HWND window) {
-  if (window == kPlacedWindow) {
-    return kPlacedArea;
-  }
-  return std::nullopt;
+LRESULT PlainProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProc(window, message, wparam, lparam);
+}
+
+void RegisterPlainClass() {
+  static const ATOM atom = RegisterClass(WNDCLASS{0, &PlainProc, HINSTANCE(), kPlainClass});
+  ASSERT_NE(atom, 0);
+}
+
+// A visible top-level window at `area` of the screen.
+HWND PlaceWindow(const RECT& area) {
+  return CreateWindowEx(0, kPlainClass, u"", WS_VISIBLE, area.left, area.top, RectWidth(area), RectHeight(area), HWND(),
+                        HINSTANCE(), nullptr);
 }
 
 // Paints a 2 x 2 opaque square of `color` (0xAARRGGBB) at (x, y) of `target`.
@@ -72,21 +81,51 @@ TEST_F(ScreenTest, TheScreenContextDrawsIntoTheScreen) {
 }
 
 TEST_F(ScreenTest, AWindowContextDrawsIntoItsAreaOnly) {
-  SetWindowScreenAreaLookup(&FindPlacedWindow);
-  EXPECT_FALSE(GetDC(HWND(8)));
-  const HDC window = GetDC(kPlacedWindow);
+  RegisterPlainClass();
+  const HWND placed = PlaceWindow(RECT{100, 50, 200, 150});
+  ASSERT_TRUE(placed);
+  const HWND dead = PlaceWindow(RECT{0, 0, 10, 10});
+  DestroyWindow(dead);
+  EXPECT_FALSE(GetDC(dead));
+  const HDC window = GetDC(placed);
   ASSERT_TRUE(window);
-  RECT bounds;
-  EXPECT_EQ(GetClipBox(window, &bounds), SIMPLEREGION);
-  EXPECT_EQ(bounds, (RECT{0, 0, 100, 100}));
   PaintSquare(window, 0, 0, 0xFFFF0000);
   PaintSquare(window, 99, 99, 0xFF00FF00);  // one pixel of it inside
   const ScreenSnapshot snapshot = ReadScreen();
   EXPECT_EQ(ScreenPixel(snapshot, 100, 50), 0xFFFF0000u);
   EXPECT_EQ(ScreenPixel(snapshot, 199, 149), 0xFF00FF00u);
   EXPECT_EQ(ScreenPixel(snapshot, 200, 150), 0xFF000000u);
-  EXPECT_EQ(ReleaseDC(kPlacedWindow, window), 1);
-  SetWindowScreenAreaLookup(nullptr);
+  EXPECT_EQ(ReleaseDC(placed, window), 1);
+
+  // Painting draws through a context of the same kind.
+  PAINTSTRUCT paint;
+  ASSERT_TRUE(BeginPaint(placed, &paint));
+  PaintSquare(paint.hdc, 50, 50, 0xFF0000FF);
+  EXPECT_TRUE(EndPaint(placed, &paint));
+  EXPECT_EQ(ScreenPixel(ReadScreen(), 150, 100), 0xFF0000FFu);
+  DestroyWindow(placed);
+}
+
+TEST_F(ScreenTest, AWindowContextClipsToWhatShowsOfTheWindow) {
+  RegisterPlainClass();
+  const HWND placed = PlaceWindow(RECT{100, 50, 200, 150});
+  const HDC context = GetDC(placed);
+  RECT bounds;
+  EXPECT_EQ(GetClipBox(context, &bounds), SIMPLEREGION);
+  EXPECT_EQ(bounds, (RECT{0, 0, 100, 100}));
+
+  const HWND corner = PlaceWindow(RECT{150, 100, 250, 200});
+  EXPECT_EQ(GetClipBox(context, &bounds), COMPLEXREGION);
+  EXPECT_EQ(bounds, (RECT{0, 0, 100, 100}));
+  const HWND cover = PlaceWindow(RECT{0, 0, 320, 240});
+  EXPECT_EQ(GetClipBox(context, &bounds), NULLREGION);
+
+  DestroyWindow(cover);
+  DestroyWindow(corner);
+  EXPECT_EQ(GetClipBox(context, &bounds), SIMPLEREGION);
+  DestroyWindow(placed);
+  EXPECT_EQ(GetClipBox(context, &bounds), ERROR);
+  ReleaseDC(placed, context);
 }
 
 TEST_F(ScreenTest, ScreenSettingsOutOfRangeAreRefused) {
