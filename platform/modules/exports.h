@@ -25,11 +25,9 @@ using FARPROC = void (*)();
 // Why an entry point is called.
 constexpr DWORD DLL_PROCESS_DETACH = 0;
 constexpr DWORD DLL_PROCESS_ATTACH = 1;
-constexpr DWORD DLL_THREAD_ATTACH = 2;
-constexpr DWORD DLL_THREAD_DETACH = 3;
 
-// A library's entry point: told of the attach (return false to refuse the load), of the detach, and of
-// threads that start and end while it is loaded. Runs on the loading, freeing or starting thread.
+// A library's entry point: told of the attach (return false to refuse the load) and of the detach. Runs on
+// the loading or freeing thread.
 using ModuleEntry = bool (*)(HMODULE module, DWORD reason, void* reserved);
 
 struct OrdinalExport {

@@ -59,24 +59,4 @@ HMODULE ModuleTable::FindCode(const std::filesystem::path& host_file) const {
   return HMODULE();
 }
 
-void ModuleTable::SetThreadCalls(HMODULE module, bool enabled, bool* found) {
-  std::lock_guard lock(mutex_);
-  const auto entry = modules_.find(module);
-  *found = entry != modules_.end() && !entry->second->data_file;
-  if (*found) {
-    entry->second->thread_calls = enabled;
-  }
-}
-
-std::vector<std::pair<HMODULE, ModuleEntry>> ModuleTable::ThreadListeners() const {
-  std::lock_guard lock(mutex_);
-  std::vector<std::pair<HMODULE, ModuleEntry>> listeners;
-  for (const auto& [handle, module] : modules_) {
-    if (!module->data_file && module->thread_calls && module->entry) {
-      listeners.emplace_back(handle, module->entry);
-    }
-  }
-  return listeners;
-}
-
 }  // namespace platform

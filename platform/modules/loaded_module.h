@@ -24,7 +24,6 @@ struct LoadedModule {
   void* library = nullptr;
   ModuleEntry entry = nullptr;
   std::map<WORD, FARPROC> ordinals;
-  bool thread_calls = true;
   // A resource module's.
   std::shared_ptr<const ResourceArchive> resources;
 
@@ -45,9 +44,6 @@ class ModuleTable {
   std::shared_ptr<LoadedModule> DropLoad(HMODULE module, bool* found);
   void Remove(HMODULE module);
   HMODULE FindCode(const std::filesystem::path& host_file) const;
-  void SetThreadCalls(HMODULE module, bool enabled, bool* found);
-  // The code libraries that want to hear of threads, with their handles.
-  std::vector<std::pair<HMODULE, ModuleEntry>> ThreadListeners() const;
 
  private:
   mutable std::mutex mutex_;

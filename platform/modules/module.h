@@ -51,8 +51,8 @@ HMODULE GetModuleHandle(std::u16string_view name);
 // size with ERROR_INSUFFICIENT_BUFFER. 0 with ERROR_INVALID_HANDLE for a handle that is not loaded.
 DWORD GetModuleFileName(HMODULE module, std::span<WCHAR> buffer);
 
-// Stops telling the library's entry point of threads that start and end. Fails (false, last error set)
-// for a handle that is not a loaded code library.
+// Entry points are told of their library's attach and detach only, never of threads, so this only checks
+// the handle: false (last error set) for one that is not a loaded code library.
 bool DisableThreadLibraryCalls(HMODULE module);
 
 }  // namespace platform

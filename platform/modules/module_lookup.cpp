@@ -101,12 +101,13 @@ DWORD GetModuleFileName(HMODULE module, std::span<WCHAR> buffer) {
 }
 
 bool DisableThreadLibraryCalls(HMODULE module) {
-  bool found = false;
-  ModuleTable::Get().SetThreadCalls(module, false, &found);
-  if (!found) {
+  // Entry points hear only of their own attach and detach, so there is nothing to turn off.
+  const auto loaded = ModuleTable::Get().Find(module);
+  if (!loaded || loaded->data_file) {
     SetLastError(ERROR_INVALID_HANDLE);
+    return false;
   }
-  return found;
+  return true;
 }
 
 }  // namespace platform

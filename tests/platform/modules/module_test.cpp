@@ -9,7 +9,6 @@
 
 #include "platform/base/last_error.h"
 #include "platform/files/device_path.h"
-#include "platform/modules/thread_notifications.h"
 #include "tests/platform/files/device_fixture.h"
 
 namespace {
@@ -126,16 +125,14 @@ TEST_F(ModuleTest, FailedLoads) {
   EXPECT_TRUE(Events().empty());
 }
 
-TEST_F(ModuleTest, ThreadNotificationsUntilTurnedOff) {
+TEST_F(ModuleTest, ThreadCallsCanBeTurnedOffForLoadedCodeLibrariesOnly) {
   const HMODULE module = LoadLibrary(u"fixture");
   ASSERT_TRUE(module);
-  NotifyModulesOfThread(DLL_THREAD_ATTACH);
-  EXPECT_EQ(Events().back(), (Event{module.Id(), DLL_THREAD_ATTACH}));
   EXPECT_TRUE(DisableThreadLibraryCalls(module));
-  NotifyModulesOfThread(DLL_THREAD_DETACH);
-  EXPECT_EQ(Events().back(), (Event{module.Id(), DLL_THREAD_ATTACH}));
   EXPECT_TRUE(FreeLibrary(module));
+  SetLastError(ERROR_SUCCESS);
   EXPECT_FALSE(DisableThreadLibraryCalls(module));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
 }
 
 }  // namespace
