@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/case_compare.h"
 #include "platform/base/last_error.h"
 #include "platform/threads/scheduler.h"
 #include "platform/windowing/message_ids.h"
@@ -19,7 +20,7 @@ UINT RegisterWindowMessage(std::u16string_view name) {
   static std::vector<std::u16string>& names = *new std::vector<std::u16string>;
   SchedulerLock lock = Scheduler::Instance().Lock();
   for (std::size_t index = 0; index < names.size(); ++index) {
-    if (EqualNoCase(names[index], name)) {
+    if (CompareNoCase(names[index], name) == 0) {
       return kFirstRegisteredMessage + static_cast<UINT>(index);
     }
   }

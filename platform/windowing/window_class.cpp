@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/case_compare.h"
 #include "platform/base/last_error.h"
 #include "platform/threads/scheduler.h"
 
@@ -23,20 +24,11 @@ ClassRegistry& TheClasses() {
   return registry;
 }
 
-char16_t FoldAscii(char16_t c) {
-  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
 }  // namespace
-
-bool EqualNoCase(std::u16string_view a, std::u16string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char16_t x, char16_t y) { return FoldAscii(x) == FoldAscii(y); });
-}
 
 std::shared_ptr<const WindowClass> FindWindowClass(std::u16string_view class_name) {
   for (const auto& window_class : TheClasses().classes) {
-    if (EqualNoCase(window_class->name, class_name)) {
+    if (CompareNoCase(window_class->name, class_name) == 0) {
       return window_class;
     }
   }
@@ -69,7 +61,7 @@ bool UnregisterClass(std::u16string_view class_name, HINSTANCE instance) {
   SchedulerLock lock = Scheduler::Instance().Lock();
   auto& classes = TheClasses().classes;
   const auto found = std::find_if(classes.begin(), classes.end(), [&](const auto& window_class) {
-    return EqualNoCase(window_class->name, class_name) && window_class->instance == instance;
+    return CompareNoCase(window_class->name, class_name) == 0 && window_class->instance == instance;
   });
   if (found == classes.end()) {
     SetLastError(ERROR_CLASS_DOES_NOT_EXIST);

@@ -41,7 +41,4 @@ struct WindowClass {
 // Under the scheduler's lock: the registered class of that name, or null.
 std::shared_ptr<const WindowClass> FindWindowClass(std::u16string_view class_name);
 
-// Equal without regard to the case of ASCII letters, as class names and titles are compared.
-bool EqualNoCase(std::u16string_view a, std::u16string_view b);
-
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/case_compare.h"
 #include "platform/base/last_error.h"
 #include "platform/windowing/window_class.h"
 #include "platform/windowing/window_table.h"
@@ -56,8 +57,8 @@ HWND FindWindow(std::u16string_view class_name, std::u16string_view window_name)
   const WindowTable& windows = TheWindows();
   for (const HWND handle : windows.TopLevel()) {
     const Window* window = windows.Find(handle);
-    if ((class_name.empty() || EqualNoCase(window->window_class->name, class_name)) &&
-        (window_name.empty() || EqualNoCase(window->title, window_name))) {
+    if ((class_name.empty() || CompareNoCase(window->window_class->name, class_name) == 0) &&
+        (window_name.empty() || CompareNoCase(window->title, window_name) == 0)) {
       return handle;
     }
   }
