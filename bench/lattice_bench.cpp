@@ -1,0 +1,264 @@
+// The element library's frame against its floor: a 480 x 800 scene of an opaque wallpaper, a fixed
+// translucent highlight and ten 80-pixel rows (a translucent 64 x 64 icon, a 28-pixel title and a
+// 20-pixel subtitle), and the same frame composited by direct pixman calls with ready text masks.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/base/ref_ptr.h"
+#include "platform/clock/control.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/control.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/font_object.h"
+#include "platform/graphics/text_engine.h"
+#include "platform/lattice/lattice.h"
+#include "platform/windowing/control.h"
+#include "platform/windowing/message_ids.h"
+#include "platform/windowing/window.h"
+
+namespace platform {
+namespace {
+
+constexpr LONG kWidth = 480;
+constexpr LONG kHeight = 800;
+constexpr LONG kRows = 10;
+constexpr LONG kRowHeight = 80;
+constexpr LONG kIconSide = 64;
+constexpr LONG kMargin = 8;
+constexpr LONG kTextLeft = kIconSide + 2 * kMargin;
+constexpr LONG kTitleHeight = 34;
+constexpr LONG kSubtitleHeight = 26;
+constexpr LONG kHighlightTop = 160;
+constexpr LONG kHighlightHeight = 160;
+constexpr LONG kTitlePixels = 28;
+constexpr LONG kSubtitlePixels = 20;
+constexpr LONG kScrollStep = 4;
+constexpr DWORD kTextColor = 0xF0F0F0;
+constexpr DWORD kHighlightColor = 0x3080FF;
+constexpr LatticeValue kHalf = kLatticeOne / 2;
+
+std::vector<std::uint32_t> Pixels(LONG width, LONG height, std::uint32_t seed, bool translucent) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const auto value = static_cast<std::uint32_t>(i) * 2654435761u + seed;
+    pixels[i] = (translucent ? 0x80000000u : 0xFF000000u) | (value & 0x00FFFFFFu);
+  }
+  return pixels;
+}
+
+HFONT Font(LONG pixels) {
+  LOGFONT description;
+  description.lfHeight = -pixels;
+  return CreateFontIndirect(description);
+}
+
+LRESULT SceneProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return message == WM_PAINT ? 0 : LatticeDefWindowProc(window, message, wparam, lparam);
+}
+
+struct Row {
+  RefPtr<ILatticeElement> row;
+  RefPtr<ILatticeTextContent> title;
+};
+
+// The scene in a window of the library.
+class Scene {
+ public:
+  Scene() {
+    SelectManualClock();
+    SetScreenSize(kWidth, kHeight);
+    LatticeInitialize(HINSTANCE());
+    window_ = LatticeCreateCanvasWindow(u"LatticeBench", 0, 0, WS_VISIBLE, HWND(), RECT{0, 0, kWidth, kHeight}, 0,
+                                        SceneProc, nullptr, 0);
+    RefPtr<ILatticeWindow> object;
+    LatticeGetWindowObject(window_, object.Put());
+    object.As(&root_);
+    title_font_ = Font(kTitlePixels);
+    subtitle_font_ = Font(kSubtitlePixels);
+
+    const std::vector<std::uint32_t> wallpaper = Pixels(kWidth, kHeight, 7, false);
+    AddImage(root_.Get(), RECT{0, 0, kWidth, kHeight}, wallpaper, kWidth, kHeight);
+    const RefPtr<ILatticeElement> highlight =
+        Add(root_.Get(), RECT{0, kHighlightTop, kWidth, kHighlightTop + kHighlightHeight});
+    highlight->SetColor(kHighlightColor);
+    highlight->SetProperty(kLatticeOpacity, kHalf);
+    list_ = Add(root_.Get(), RECT{0, 0, kWidth, kRows * kRowHeight});
+    list_->SetProperty(kLatticeOpacity, 0);
+    highlight->PassThroughD(0, 0);  // the highlight lies over the list
+    const std::vector<std::uint32_t> icon = Pixels(kIconSide, kIconSide, 3, true);
+    for (LONG i = 0; i < kRows; ++i) {
+      Row row;
+      row.row = Add(list_.Get(), RECT{0, i * kRowHeight, kWidth, (i + 1) * kRowHeight});
+      row.row->SetProperty(kLatticeOpacity, 0);
+      AddImage(row.row.Get(), RECT{kMargin, kMargin, kMargin + kIconSide, kMargin + kIconSide}, icon, kIconSide,
+               kIconSide);
+      row.title = AddText(row.row.Get(), RECT{kTextLeft, kMargin, kWidth - kMargin, kMargin + kTitleHeight},
+                          title_font_, u"Messages " + std::u16string(1, static_cast<char16_t>(u'0' + i)));
+      AddText(row.row.Get(),
+              RECT{kTextLeft, kMargin + kTitleHeight, kWidth - kMargin, kMargin + kTitleHeight + kSubtitleHeight},
+              subtitle_font_, u"Three new, the last from Ada at 09:41");
+      rows_.push_back(row);
+    }
+    LatticeUpdateWindow(window_);
+  }
+  ~Scene() {
+    rows_.clear();
+    list_.Reset();
+    root_.Reset();
+    DestroyWindow(window_);
+    LatticeUninitialize();
+    DeleteObject(title_font_);
+    DeleteObject(subtitle_font_);
+  }
+
+  void Scroll(LONG dy) {
+    RECT rect;
+    list_->GetRect(&rect);
+    list_->SetRect(RECT{rect.left, rect.top + dy, rect.right, rect.bottom + dy});
+    LatticeUpdateWindow(window_);
+  }
+  void SetTitle(const std::u16string& text) {
+    rows_[3].title->SetText(text);
+    LatticeUpdateWindow(window_);
+  }
+
+ private:
+  static RefPtr<ILatticeElement> Add(ILatticeElement* parent, const RECT& rect) {
+    RefPtr<ILatticeElement> element;
+    LatticeCreateElement(element.Put());
+    element->SetRect(rect);
+    element->SetParent(parent);
+    return element;
+  }
+  static void AddImage(ILatticeElement* parent, const RECT& rect, const std::vector<std::uint32_t>& pixels, LONG width,
+                       LONG height) {
+    std::vector<std::uint32_t> straight = pixels;
+    const HBITMAP bitmap = CreateBitmap(width, height, 1, 32, straight.data());
+    RefPtr<ILatticeImageContent> content;
+    LatticeCreateImageContent(content.Put());
+    content->SetBitmap(bitmap);
+    DeleteObject(bitmap);
+    Add(parent, rect)->SetContent(content.Get());
+  }
+  static RefPtr<ILatticeTextContent> AddText(ILatticeElement* parent, const RECT& rect, HFONT font,
+                                             const std::u16string& text) {
+    RefPtr<ILatticeTextContent> content;
+    LatticeCreateTextContent(content.Put());
+    content->SetFont(font);
+    content->SetFormat(kLatticeTextSingleLine | kLatticeTextEllipsis);
+    content->SetText(text);
+    const RefPtr<ILatticeElement> element = Add(parent, rect);
+    element->SetColor(kTextColor);
+    element->SetContent(content.Get());
+    return content;
+  }
+
+  HWND window_;
+  HFONT title_font_;
+  HFONT subtitle_font_;
+  RefPtr<ILatticeElement> root_;
+  RefPtr<ILatticeElement> list_;
+  std::vector<Row> rows_;
+};
+
+// The same frame by hand: ready pictures and text masks composited straight into a buffer.
+class Floor {
+ public:
+  Floor() {
+    wallpaper_pixels_ = Pixels(kWidth, kHeight, 7, false);
+    icon_pixels_ = Pixels(kIconSide, kIconSide, 3, true);
+    for (std::uint32_t& pixel : icon_pixels_) {
+      pixel = 0x80000000u | ((((pixel >> 16) & 0xFF) / 2) << 16) | ((((pixel >> 8) & 0xFF) / 2) << 8) |
+              ((pixel & 0xFF) / 2);
+    }
+    target_ = PixmanImage(pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, nullptr, 0));
+    wallpaper_ =
+        PixmanImage(pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, wallpaper_pixels_.data(), kWidth * 4));
+    icon_ = PixmanImage(
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kIconSide, kIconSide, icon_pixels_.data(), kIconSide * 4));
+    highlight_ = CreateSolidImage(0x18, 0x40, 0x80, 0x80);
+    text_ = CreateSolidImage(0xF0, 0xF0, 0xF0, 0xFF);
+    const HFONT title = Font(kTitlePixels);
+    const HFONT subtitle = Font(kSubtitlePixels);
+    LayoutRequest request;
+    title_mask_ = TextEngine::Get()->Layout(*FindFont(title)->face, u"Messages 3", request);
+    subtitle_mask_ =
+        TextEngine::Get()->Layout(*FindFont(subtitle)->face, u"Three new, the last from Ada at 09:41", request);
+    DeleteObject(title);
+    DeleteObject(subtitle);
+  }
+
+  void Frame() {
+    pixman_image_composite32(PIXMAN_OP_SRC, wallpaper_.Get(), nullptr, target_.Get(), 0, 0, 0, 0, 0, 0, kWidth,
+                             kHeight);
+    for (LONG i = 0; i < kRows; ++i) {
+      const LONG top = i * kRowHeight;
+      pixman_image_composite32(PIXMAN_OP_OVER, icon_.Get(), nullptr, target_.Get(), 0, 0, 0, 0, kMargin, top + kMargin,
+                               kIconSide, kIconSide);
+      Text(*title_mask_, kTextLeft, top + kMargin);
+      Text(*subtitle_mask_, kTextLeft, top + kMargin + kTitleHeight);
+    }
+    pixman_image_composite32(PIXMAN_OP_OVER, highlight_.Get(), nullptr, target_.Get(), 0, 0, 0, 0, 0, kHighlightTop,
+                             kWidth, kHighlightHeight);
+  }
+
+ private:
+  void Text(const TextMask& mask, LONG x, LONG y) {
+    pixman_image_composite32(PIXMAN_OP_OVER, text_.Get(), mask.mask.Get(), target_.Get(), 0, 0, 0, 0,
+                             x + mask.mask_left, y + mask.mask_top, mask.mask_width, mask.mask_height);
+  }
+
+  std::vector<std::uint32_t> wallpaper_pixels_;
+  std::vector<std::uint32_t> icon_pixels_;
+  PixmanImage target_;
+  PixmanImage wallpaper_;
+  PixmanImage icon_;
+  PixmanImage highlight_;
+  PixmanImage text_;
+  std::shared_ptr<const TextMask> title_mask_;
+  std::shared_ptr<const TextMask> subtitle_mask_;
+};
+
+void BM_Floor(benchmark::State& state) {
+  Floor floor;
+  while (state.KeepRunning()) {
+    floor.Frame();
+  }
+}
+BENCHMARK(BM_Floor);
+
+void BM_ScrollByFourPixels(benchmark::State& state) {
+  Scene scene;
+  LONG direction = kScrollStep;
+  while (state.KeepRunning()) {
+    scene.Scroll(direction);
+    direction = -direction;
+  }
+}
+BENCHMARK(BM_ScrollByFourPixels);
+
+void BM_ChangeOneTitle(benchmark::State& state) {
+  Scene scene;
+  std::uint32_t counter = 0;
+  std::vector<std::u16string> titles;
+  for (int i = 0; i < 1000; ++i) {
+    std::u16string title = u"Messages ";
+    for (const char digit : std::to_string(i)) {
+      title.push_back(static_cast<char16_t>(digit));
+    }
+    titles.push_back(title);
+  }
+  while (state.KeepRunning()) {
+    scene.SetTitle(titles[counter++ % titles.size()]);
+  }
+}
+BENCHMARK(BM_ChangeOneTitle);
+
+}  // namespace
+}  // namespace platform
+
+BENCHMARK_MAIN();
