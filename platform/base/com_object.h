@@ -27,7 +27,7 @@ class ComObject : public Interfaces... {
     if (iid == IUnknown::kIid) {
       *object = static_cast<IUnknown*>(static_cast<First*>(this));
     } else {
-      ((iid == Interfaces::kIid ? (*object = static_cast<Interfaces*>(this), true) : false) || ...);
+      static_cast<void>(((iid == Interfaces::kIid ? (*object = static_cast<Interfaces*>(this), true) : false) || ...));
     }
     if (!*object) {
       return E_NOINTERFACE;
