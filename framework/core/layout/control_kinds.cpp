@@ -1,0 +1,51 @@
+// The table of control kinds: the one place where the layout code reaches up to the control classes that
+// its descriptions create. A kind joins by naming its class's creator here.
+
+#include <array>
+#include <cstddef>
+#include <new>
+
+#include "framework/core/element/control.h"
+#include "framework/core/element/layer.h"
+#include "framework/core/host/form.h"
+#include "framework/core/host/image.h"
+#include "framework/core/host/text.h"
+#include "framework/core/layout/control_kind.h"
+
+namespace framework {
+
+namespace {
+
+using ControlCreator = platform::RefPtr<CControl> (*)();
+
+template <typename T>
+platform::RefPtr<CControl> NewControl() {
+  return platform::RefPtr<CControl>::Adopt(new (std::nothrow) T());
+}
+
+struct ControlKindEntry {
+  ControlKind kind;
+  ControlCreator creator;
+};
+
+// Kinds whose control classes are not part of this build yet are absent: their elements build nothing.
+constexpr std::array kControlKinds{
+    ControlKindEntry{ControlKind::kControl, NewControl<CControl>},
+    ControlKindEntry{ControlKind::kForm, NewControl<CForm>},
+    ControlKindEntry{ControlKind::kLayer, NewControl<CLayer>},
+    ControlKindEntry{ControlKind::kText, NewControl<CText>},
+    ControlKindEntry{ControlKind::kImage, NewControl<CImage>},
+};
+
+}  // namespace
+
+platform::RefPtr<CControl> CreateControlOfKind(ControlKind kind) {
+  for (const ControlKindEntry& entry : kControlKinds) {
+    if (entry.kind == kind) {
+      return entry.creator();
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace framework
