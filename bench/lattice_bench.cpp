@@ -40,6 +40,10 @@ constexpr LONG kScrollStep = 4;
 constexpr DWORD kTextColor = 0xF0F0F0;
 constexpr DWORD kHighlightColor = 0x3080FF;
 constexpr LatticeValue kHalf = kLatticeOne / 2;
+// The most each frame may cost, as a multiple of the floor; scripts/bench prints it beside the ratio.
+constexpr double kScrollLimit = 1.3;
+constexpr double kTitleLimit = 0.5;
+constexpr int kTitleVariants = 1000;
 
 std::vector<std::uint32_t> Pixels(LONG width, LONG height, std::uint32_t seed, bool translucent) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
@@ -238,6 +242,7 @@ void BM_ScrollByFourPixels(benchmark::State& state) {
     scene.Scroll(direction);
     direction = -direction;
   }
+  state.counters["limit"] = kScrollLimit;
 }
 BENCHMARK(BM_ScrollByFourPixels);
 
@@ -245,7 +250,7 @@ void BM_ChangeOneTitle(benchmark::State& state) {
   Scene scene;
   std::uint32_t counter = 0;
   std::vector<std::u16string> titles;
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < kTitleVariants; ++i) {
     std::u16string title = u"Messages ";
     for (const char digit : std::to_string(i)) {
       title.push_back(static_cast<char16_t>(digit));
@@ -255,6 +260,7 @@ void BM_ChangeOneTitle(benchmark::State& state) {
   while (state.KeepRunning()) {
     scene.SetTitle(titles[counter++ % titles.size()]);
   }
+  state.counters["limit"] = kTitleLimit;
 }
 BENCHMARK(BM_ChangeOneTitle);
 

@@ -24,6 +24,9 @@ struct DrawPlace {
   DWORD color = 0;           // the element's colour, 0xRRGGBB
   DWORD flags = 0;           // the element's flags
   bool transformed = false;  // its size is animating: draw without caching a scaled copy
+  // How much a zooming ancestor scales the element; `rect` is already scaled.
+  double scale_x = 1.0;
+  double scale_y = 1.0;
 };
 
 class ContentBase {

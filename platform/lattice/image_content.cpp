@@ -62,8 +62,10 @@ HRESULT ImageContent::SetBitmap(HBITMAP bitmap) {
   return Show(loaded, std::move(picture));
 }
 
-HRESULT ImageContent::SetIcon(HICON /*icon*/) {
-  return Show(E_HANDLE, nullptr);
+HRESULT ImageContent::SetIcon(HICON icon) {
+  std::shared_ptr<const Picture> picture;
+  const HRESULT loaded = PictureFromIcon(icon, &picture);
+  return Show(loaded, std::move(picture));
 }
 
 HRESULT ImageContent::GetImageSize(LONG* width, LONG* height) {

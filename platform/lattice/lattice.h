@@ -45,13 +45,14 @@
 // once a frame, for hidden elements too, keep frames coming while they set *animating, and may remove
 // themselves.
 //
-// Content. One content may be shown by many elements. An image object's 32-bit bitmap is premultiplied;
-// a bitmap given to SetBitmap or LatticeScaleBitmap has straight alpha. Bitmaps and module images are
-// copied at once; a failed load leaves the content empty, of size 0. An image object is drawn from its
-// live bitmap: drawing into that bitmap through a device context damages the elements showing it and
-// drops their scaled copies. Image content holds exactly one reference on the image object. Text is
-// laid out in the element's size unless a layout size was set; its rectangle is valid straight after the
-// text is set; text stages are drawn in order under the text; any script is shaped, right-to-left too.
+// Content. One content may be shown by many elements. An image object's 32-bit bitmap is premultiplied; a
+// bitmap given to SetBitmap or LatticeScaleBitmap has straight alpha, as has an icon. Bitmaps, icons and
+// module images are copied at once; a failed load leaves the content empty, of size 0. An image object is
+// drawn from its live bitmap: drawing into that bitmap through a device context damages the elements
+// showing it and drops their scaled copies. Image content holds exactly one reference on the image object.
+// Text is laid out in the element's size unless a layout size was set; its rectangle is valid straight
+// after the text is set; text stages are drawn in order under the text; any script is shaped,
+// right-to-left too.
 //
 // Windows. For a window of this library the library paints, then calls the window procedure with
 // WM_PAINT, once a frame and never during creation; LatticeUpdateWindow draws at once and still leaves a
@@ -213,7 +214,8 @@ class ILatticeImageContent : public ILatticeContent {
   virtual HRESULT SetImage(ILatticeImage* image) = 0;
   // Copies a bitmap of straight alpha; the caller keeps it.
   virtual HRESULT SetBitmap(HBITMAP bitmap) = 0;
-  // The platform has no icon objects: every icon handle fails (E_HANDLE) and empties the content.
+  // Copies the icon's picture (straight alpha); the caller keeps the icon. E_HANDLE for a dead icon,
+  // which empties the content.
   virtual HRESULT SetIcon(HICON icon) = 0;
   virtual HRESULT GetImageSize(LONG* width, LONG* height) = 0;
 

@@ -4,6 +4,7 @@
 
 #include "platform/base/ref_ptr.h"
 #include "platform/graphics/bitmap_object.h"
+#include "platform/graphics/icon_object.h"
 #include "platform/imaging/imaging.h"
 
 namespace platform::lattice {
@@ -60,6 +61,23 @@ HRESULT Decode(IImagingFactory& factory, IImage& image, std::shared_ptr<const Pi
   }
   bitmap->UnlockBits(&locked);
   return result;
+}
+
+// Copies the bitmap's pixels; opaque formats gain alpha 255, 32-bit pixels keep their straight alpha
+// until Finish multiplies it in.
+HRESULT PictureFromBitmapObject(const BitmapObject& bitmap, std::shared_ptr<const Picture>* picture) {
+  auto copy = NewPicture(bitmap.Width(), bitmap.Height());
+  PixmanImage target(
+      pixman_image_create_bits(PIXMAN_a8r8g8b8, copy->width, copy->height, copy->pixels.data(), copy->width * 4));
+  if (!target) {
+    return E_OUTOFMEMORY;
+  }
+  pixman_image_composite32(PIXMAN_OP_SRC, bitmap.Image(), nullptr, target.Get(), 0, 0, 0, 0, 0, 0, copy->width,
+                           copy->height);
+  target = PixmanImage();
+  Finish(*copy);
+  *picture = std::move(copy);
+  return S_OK;
 }
 
 }  // namespace
@@ -137,19 +155,15 @@ HRESULT PictureFromBitmap(HBITMAP handle, std::shared_ptr<const Picture>* pictur
   if (!bitmap) {
     return E_HANDLE;
   }
-  auto copy = NewPicture(bitmap->Width(), bitmap->Height());
-  PixmanImage target(
-      pixman_image_create_bits(PIXMAN_a8r8g8b8, copy->width, copy->height, copy->pixels.data(), copy->width * 4));
-  if (!target) {
-    return E_OUTOFMEMORY;
+  return PictureFromBitmapObject(*bitmap, picture);
+}
+
+HRESULT PictureFromIcon(HICON icon, std::shared_ptr<const Picture>* picture) {
+  const std::shared_ptr<const BitmapObject> bitmap = FindIcon(icon);
+  if (!bitmap) {
+    return E_HANDLE;
   }
-  // Opaque formats gain alpha 255; 32-bit pixels keep their straight alpha until Finish multiplies it in.
-  pixman_image_composite32(PIXMAN_OP_SRC, bitmap->Image(), nullptr, target.Get(), 0, 0, 0, 0, 0, 0, copy->width,
-                           copy->height);
-  target = PixmanImage();
-  Finish(*copy);
-  *picture = std::move(copy);
-  return S_OK;
+  return PictureFromBitmapObject(*bitmap, picture);
 }
 
 }  // namespace platform::lattice

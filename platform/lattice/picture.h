@@ -1,7 +1,7 @@
 #pragma once
 
 // Pictures that content copies: premultiplied 32-bit pixels in memory of their own, decoded from a file
-// or an encoded resource, or copied from a bitmap of straight alpha. Any thread.
+// or an encoded resource, or copied from a bitmap or an icon of straight alpha. Any thread.
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +27,8 @@ HRESULT PictureFromFile(std::u16string_view path, std::shared_ptr<const Picture>
 HRESULT PictureFromEncoded(std::span<const BYTE> bytes, std::shared_ptr<const Picture>* picture);
 // Copies the bitmap; 32-bit pixels are taken as straight alpha. E_HANDLE for a dead bitmap.
 HRESULT PictureFromBitmap(HBITMAP bitmap, std::shared_ptr<const Picture>* picture);
+// Copies the icon's picture of straight alpha. E_HANDLE for a dead icon.
+HRESULT PictureFromIcon(HICON icon, std::shared_ptr<const Picture>* picture);
 
 // Premultiplies 0xAARRGGBB pixels in place; returns whether every one is opaque.
 bool PremultiplyPixels(std::span<std::uint32_t> pixels);

@@ -71,7 +71,8 @@ void Renderer::Visit(Element& element, const Context& context, DamageList& damag
   }
   if (!IsEmpty(state.bounds)) {
     items_.push_back(DisplayItem{&element, content,
-                                 DrawPlace{rect, state.bounds, alpha, state.color, state.flags, state.transformed}});
+                                 DrawPlace{rect, state.bounds, alpha, state.color, state.flags, state.transformed,
+                                           context.scale_x, context.scale_y}});
   }
 
   Context inner;

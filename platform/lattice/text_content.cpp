@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/graphics/device_context_object.h"
 #include "platform/graphics/font_object.h"
@@ -69,6 +70,7 @@ HRESULT TextContent::QueryInterface(const IID& iid, void** object) {
 void TextContent::TextChanged() {
   mask_.reset();
   blurred_.clear();
+  scaled_mask_.Drop();
   Changed();
 }
 
@@ -174,6 +176,7 @@ const TextMask* TextContent::LayoutIn(LONG width, LONG height) {
   mask_width_ = width;
   mask_height_ = height;
   blurred_.clear();
+  scaled_mask_.Drop();
   return mask_.get();
 }
 
@@ -214,8 +217,8 @@ HRESULT TextContent::GetTextRect(RECT* rect) {
   return S_OK;
 }
 
-const TextContent::BlurredMask* TextContent::Blurred(LONG radius) {
-  for (const BlurredMask& blurred : blurred_) {
+TextContent::BlurredMask* TextContent::Blurred(LONG radius) {
+  for (BlurredMask& blurred : blurred_) {
     if (blurred.radius == radius) {
       return &blurred;
     }
@@ -250,34 +253,53 @@ void TextContent::DrawMask(pixman_image_t* target, pixman_image_t* mask, const R
                            area.top - ink.top, area.left, area.top, RectWidth(area), RectHeight(area));
 }
 
+void TextContent::DrawPlaced(pixman_image_t* target, pixman_image_t* mask, ScaledPicture& scaled, LONG left, LONG top,
+                             const DrawPlace& place, DWORD color, BYTE alpha) {
+  int width = pixman_image_get_width(mask);
+  int height = pixman_image_get_height(mask);
+  pixman_image_t* drawn = mask;
+  if (place.scale_x != 1.0 || place.scale_y != 1.0) {
+    // A zooming ancestor scales the laid-out glyphs as it scales pictures; the copy lasts while the scale does.
+    width = static_cast<int>(std::lround(width * place.scale_x));
+    height = static_cast<int>(std::lround(height * place.scale_y));
+    if (width <= 0 || height <= 0) {
+      return;
+    }
+    drawn = ScaledCopy(scaled, mask, version_, width, height, (place.flags & kLatticeFastScaling) != 0);
+    if (!drawn) {
+      return;
+    }
+  }
+  const LONG ink_left = place.rect.left + static_cast<LONG>(std::lround(left * place.scale_x));
+  const LONG ink_top = place.rect.top + static_cast<LONG>(std::lround(top * place.scale_y));
+  DrawMask(target, drawn, RECT{ink_left, ink_top, ink_left + width, ink_top + height}, place.clip, color, alpha);
+}
+
 void TextContent::Draw(Element& element, pixman_image_t* target, const DrawPlace& place) {
-  const TextBox box = has_layout_size_ ? TextBox{layout_width_, layout_height_}
-                                       : TextBox{RectWidth(place.rect), RectHeight(place.rect)};
+  // Laid out in the element's own size: a zooming ancestor scales the text, it does not lay it out anew.
+  const TextBox box = BoxFor(&element);
   const TextMask* const mask = LayoutIn(box.width, box.height);
   if (!mask || text_.empty()) {
     return;
   }
-  (void)element;
   LONG x = 0;
   LONG y = 0;
   Offsets(*mask, box.width, box.height, &x, &y);
-  const LONG ink_left = place.rect.left + x + mask->mask_left;
-  const LONG ink_top = place.rect.top + y + mask->mask_top;
+  const LONG ink_left = x + mask->mask_left;
+  const LONG ink_top = y + mask->mask_top;
   std::array<StageOffset, 8> storage;
   for (const LatticeTextStage& stage : stages_) {
     const auto alpha = static_cast<BYTE>(std::min(stage.alpha, kFullAlpha) * place.alpha / kFullAlpha);
     const LONG radius = std::max(stage.blur, LONG{0});
-    pixman_image_t* const stage_mask = radius > 0 ? Blurred(radius)->mask.Get() : mask->mask.Get();
-    const int width = pixman_image_get_width(stage_mask);
-    const int height = pixman_image_get_height(stage_mask);
+    BlurredMask* const blurred = radius > 0 ? Blurred(radius) : nullptr;
+    pixman_image_t* const stage_mask = blurred ? blurred->mask.Get() : mask->mask.Get();
+    ScaledPicture& scaled = blurred ? blurred->scaled : scaled_mask_;
     for (const StageOffset& offset : OffsetsOf(stage, storage)) {
-      const LONG left = ink_left + offset.x - radius;
-      const LONG top = ink_top + offset.y - radius;
-      DrawMask(target, stage_mask, RECT{left, top, left + width, top + height}, place.clip, stage.color, alpha);
+      DrawPlaced(target, stage_mask, scaled, ink_left + offset.x - radius, ink_top + offset.y - radius, place,
+                 stage.color, alpha);
     }
   }
-  DrawMask(target, mask->mask.Get(), RECT{ink_left, ink_top, ink_left + mask->mask_width, ink_top + mask->mask_height},
-           place.clip, place.color, place.alpha);
+  DrawPlaced(target, mask->mask.Get(), scaled_mask_, ink_left, ink_top, place, place.color, place.alpha);
 }
 
 }  // namespace platform::lattice

@@ -2,7 +2,8 @@
 
 // Text content: a text, a font, format flags, an optional layout size and text stages. The text is laid
 // out once per change into an alpha mask (the platform's text engine, which shapes any script) and the
-// mask is composited each frame.
+// mask is composited each frame. While a zooming ancestor scales the element, the mask is drawn scaled
+// from a copy kept for that scale.
 
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/graphics/text_engine.h"
 #include "platform/lattice/content_base.h"
 #include "platform/lattice/lattice.h"
+#include "platform/lattice/scaled_picture.h"
 
 namespace platform::lattice {
 
@@ -42,16 +44,21 @@ class TextContent final : public ComObject<ILatticeTextContent>, public ContentB
     LONG radius = 0;
     std::vector<std::uint32_t> pixels;
     PixmanImage mask;
+    ScaledPicture scaled;  // while a zoom scales the text
   };
   // The layout for a box, made when the text, font, format or box changed.
   const TextMask* LayoutIn(LONG width, LONG height);
   TextBox BoxFor(const Element* element) const;
   // Where the mask's origin lies relative to the element's top left corner.
   void Offsets(const TextMask& mask, LONG width, LONG height, LONG* x, LONG* y) const;
-  const BlurredMask* Blurred(LONG radius);
+  BlurredMask* Blurred(LONG radius);
   void TextChanged();
   void DrawMask(pixman_image_t* target, pixman_image_t* mask, const RECT& ink, const RECT& clip, DWORD color,
                 BYTE alpha);
+  // Draws `mask` with its top left corner at (left, top) of the element's unscaled box, scaled as the
+  // place says through `scaled`.
+  void DrawPlaced(pixman_image_t* target, pixman_image_t* mask, ScaledPicture& scaled, LONG left, LONG top,
+                  const DrawPlace& place, DWORD color, BYTE alpha);
 
   std::u16string text_;
   HFONT font_;
@@ -64,6 +71,7 @@ class TextContent final : public ComObject<ILatticeTextContent>, public ContentB
   LONG mask_width_ = -1;
   LONG mask_height_ = -1;
   std::vector<BlurredMask> blurred_;
+  ScaledPicture scaled_mask_;  // the text's mask while a zoom scales it
 };
 
 }  // namespace platform::lattice

@@ -76,12 +76,9 @@ void Window::Resize(LONG width, LONG height) {
   if (root_) {
     root_->SetRect(RECT{0, 0, width, height});
   }
-  if (width != width_ || height != height_ || !surface_) {
+  if (width != width_ || height != height_) {
     width_ = width;
     height_ = height;
-    surface_ = width > 0 && height > 0
-                   ? PixmanImage(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, nullptr, 0))
-                   : PixmanImage();
     if (root_) {
       root_->ForgetDrawn();
     }
@@ -163,38 +160,31 @@ void Window::DrawNow() {
 
 void Window::Draw() {
   needs_frame_ = false;
-  if (!surface_ || !root_) {
+  if (!root_ || width_ <= 0 || height_ <= 0) {
     damage_.Clear();
     return;
   }
   const auto start = std::chrono::steady_clock::now();
+  if (CurrentScreenPixels() != screen_) {
+    RefreshScreenContext();  // the whole window goes to the new screen
+  }
   renderer_.Collect(*root_, damage_);
   damage_.ClipTo(RECT{0, 0, width_, height_});
-  if (!damage_.Empty()) {
-    renderer_.Draw(surface_.Get(), damage_);
-    Present();
+  // Drawing lands straight in the window's part of the screen: every damaged pixel is drawn anew from
+  // the tree, so a copy of the window of its own would only add a second pass over the same pixels.
+  const std::shared_ptr<DeviceContextObject> context = FindDeviceContext(screen_context_);
+  pixman_image_t* const target = context ? context->Target() : nullptr;
+  if (target && !damage_.Empty()) {
+    renderer_.Draw(target, damage_);
+    for (const RECT& area : damage_.Rects()) {
+      context->NoteDrawn(area);
+    }
   }
   damage_.Clear();
   const auto spent = std::chrono::steady_clock::now() - start;
   ++frames_;
   draw_microseconds_ +=
       static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(spent).count());
-}
-
-void Window::Present() {
-  if (CurrentScreenPixels() != screen_) {
-    RefreshScreenContext();  // the whole surface goes to the new screen
-  }
-  const std::shared_ptr<DeviceContextObject> context = FindDeviceContext(screen_context_);
-  pixman_image_t* const target = context ? context->Target() : nullptr;
-  if (!target) {
-    return;
-  }
-  for (const RECT& area : damage_.Rects()) {
-    pixman_image_composite32(PIXMAN_OP_SRC, surface_.Get(), nullptr, target, area.left, area.top, 0, 0, area.left,
-                             area.top, RectWidth(area), RectHeight(area));
-    context->NoteDrawn(area);
-  }
 }
 
 DWORD Window::GetRate() {

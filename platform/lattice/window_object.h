@@ -1,6 +1,6 @@
 #pragma once
 
-// The object behind a window of this library: its root element, clock, surface, frames and render
+// The object behind a window of this library: its root element, clock, screen context, frames and render
 // statistics. Frames come from a window timer that runs only while something is to be drawn or
 // animated, and from paints. UI thread only.
 
@@ -9,7 +9,6 @@
 
 #include "platform/base/com_object.h"
 #include "platform/base/ref_ptr.h"
-#include "platform/graphics/pixman_images.h"
 #include "platform/lattice/damage_list.h"
 #include "platform/lattice/element.h"
 #include "platform/lattice/lattice.h"
@@ -68,7 +67,6 @@ class Window final : public ComObject<ILatticeWindow, ILatticeRenderStats> {
 
  private:
   void Draw();
-  void Present();
   void ScheduleNext(bool more);
 
   enum class FrameTimer { kOff, kSoon, kPeriodic };
@@ -79,7 +77,6 @@ class Window final : public ComObject<ILatticeWindow, ILatticeRenderStats> {
   RefPtr<Element> root_;
   RefPtr<ElementClock> clock_;
   LatticeFrameClock frame_clock_;
-  PixmanImage surface_;
   LONG width_ = 0;
   LONG height_ = 0;
   DamageList damage_;
