@@ -1,0 +1,164 @@
+#include "simulator/phone.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/clock/control.h"
+#include "platform/clock/tick_count.h"
+#include "platform/clock/wall_time.h"
+#include "platform/graphics/control.h"
+#include "platform/windowing/control.h"
+#include "platform/windowing/messages.h"
+
+namespace simulator {
+namespace {
+
+// How far `deadline` lies ahead of `now`; 0 when it has passed.
+platform::DWORD Ahead(platform::DWORD deadline, platform::DWORD now) {
+  const auto difference = static_cast<std::int32_t>(deadline - now);
+  return difference < 0 ? 0 : static_cast<platform::DWORD>(difference);
+}
+
+}  // namespace
+
+Phone::Phone(const PhoneSetup& setup) : setup_(setup), mode_(setup.mode) {}
+
+Phone::~Phone() {
+  home_.Stop();
+  shell_.reset();
+}
+
+platform::HRESULT Phone::Boot() {
+  if (!platform::SetScreenSize(mode_.width, mode_.height) || !platform::SetScreenDpi(mode_.dpi)) {
+    return platform::E_INVALIDARG;
+  }
+  shell_ = std::make_unique<Shell>(setup_.style, mode_, launches_, state_);
+  RETURN_IF_FAILED(shell_->Create());
+  launches_.SetObserver([this](const Launch& launch) { shell_->ShowNotice(launch.target); });
+  shell_->SetRestartHandler([this] { Restart(); });
+  Settle();
+  return platform::S_OK;
+}
+
+void Phone::Wait(platform::DWORD milliseconds) {
+  platform::DWORD remaining = milliseconds;
+  do {
+    platform::DWORD step = remaining;
+    if (const std::optional<platform::DWORD> deadline = NextDeadline()) {
+      step = std::min(step, Ahead(*deadline, platform::GetTickCount()));
+    }
+    Step(step);
+    remaining -= step;
+    finger_.Tick();
+    RepeatHeldKey();
+  } while (remaining > 0);
+}
+
+void Phone::Settle() const {
+  if (setup_.manual_clock) {
+    platform::AdvanceClock(0);
+  } else {
+    platform::DispatchReadyMessages();
+  }
+}
+
+void Phone::Step(platform::DWORD milliseconds) {
+  if (setup_.manual_clock) {
+    platform::AdvanceClock(milliseconds);
+  } else if (pump_) {
+    pump_(milliseconds);
+  } else {
+    platform::DispatchReadyMessages();
+  }
+}
+
+std::optional<platform::DWORD> Phone::NextDeadline() const {
+  std::optional<platform::DWORD> deadline = finger_.HoldDeadline();
+  if (held_key_) {
+    const platform::DWORD now = platform::GetTickCount();
+    if (!deadline || Ahead(next_repeat_, now) < Ahead(*deadline, now)) {
+      deadline = next_repeat_;
+    }
+  }
+  return deadline;
+}
+
+bool Phone::StartHome(std::string* failure) {
+  if (!home_.Start(shell_->Desktop(), failure)) {
+    return false;
+  }
+  platform::PostMessage(shell_->Desktop(), platform::WM_ACTIVATE, platform::WA_ACTIVE, 0);
+  Settle();
+  return true;
+}
+
+void Phone::StopHome() {
+  home_.Stop();
+  Settle();
+}
+
+void Phone::Restart() {
+  home_.Stop();
+  std::string failure;
+  if (!home_.Start(shell_->Desktop(), &failure)) {
+    std::fprintf(stderr, "the home screen did not start again: %s\n", failure.c_str());
+  }
+}
+
+void Phone::KeyDown(const PhoneKey& key) {
+  switch (key.route) {
+    case KeyRoute::kDesktop:
+      platform::PostMessage(shell_->Desktop(), platform::WM_KEYDOWN, key.code, kKeyRepeatCount);
+      held_key_ = key;
+      next_repeat_ = platform::GetTickCount() + kKeyRepeatDelay;
+      break;
+    case KeyRoute::kHotKey:
+      platform::PostMessage(shell_->HotKeyTarget(), platform::WM_HOTKEY, key.code,
+                            static_cast<platform::LPARAM>(platform::MakeLong(0, key.code)));
+      break;
+    case KeyRoute::kSoftKey1:
+      shell_->PressSoftKey1();
+      break;
+    case KeyRoute::kSoftKey2:
+      shell_->PressSoftKey2();
+      break;
+  }
+}
+
+void Phone::KeyUp(const PhoneKey& key) {
+  if (key.route == KeyRoute::kDesktop) {
+    platform::PostMessage(shell_->Desktop(), platform::WM_KEYUP, key.code,
+                          kKeyRepeatCount | kKeyWasDown | kKeyTransitionUp);
+    held_key_.reset();
+  } else if (key.route == KeyRoute::kHotKey) {
+    platform::PostMessage(shell_->HotKeyTarget(), platform::WM_HOTKEY, key.code,
+                          static_cast<platform::LPARAM>(platform::MakeLong(kHotKeyUp, key.code)));
+  }
+}
+
+void Phone::RepeatHeldKey() {
+  const platform::DWORD now = platform::GetTickCount();
+  if (!held_key_ || Ahead(next_repeat_, now) > 0) {
+    return;
+  }
+  platform::PostMessage(shell_->Desktop(), platform::WM_KEYDOWN, held_key_->code, kKeyRepeatCount | kKeyWasDown);
+  next_repeat_ = now + kKeyRepeatInterval;
+}
+
+void Phone::Rotate() {
+  mode_ = Turned(mode_);
+  platform::SetScreenSize(mode_.width, mode_.height);
+  shell_->ChangeScreen(mode_);
+  Settle();
+}
+
+bool Phone::SetTime(const platform::SYSTEMTIME& local) {
+  if (!platform::SetWallTime(local)) {
+    return false;
+  }
+  shell_->ClockChanged();
+  Settle();
+  return true;
+}
+
+}  // namespace simulator

@@ -1,0 +1,95 @@
+#pragma once
+
+// The simulated phone: its screen, the shell's windows, the home screen, the finger and the keys, and
+// the passing of time. Everything runs on the thread that created it, which pumps its messages.
+//
+// Under the manual clock time moves only through Wait; under the real clock Wait pumps through the
+// front end's pump (the desktop window's) for that long.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/base/hresult.h"
+#include "platform/base/system_time.h"
+#include "simulator/finger.h"
+#include "simulator/home_screen.h"
+#include "simulator/launches.h"
+#include "simulator/phone_keys.h"
+#include "simulator/screen_geometry.h"
+#include "simulator/shell_windows.h"
+#include "simulator/style.h"
+#include "simulator/system_state.h"
+
+namespace simulator {
+
+// A held key repeats after kKeyRepeatDelay, then every kKeyRepeatInterval.
+constexpr platform::DWORD kKeyRepeatDelay = 500;
+constexpr platform::DWORD kKeyRepeatInterval = 100;
+
+enum class PowerState { kOn, kIdle, kOff };
+
+struct PhoneSetup {
+  Style style = Style::kSlate;
+  ScreenMode mode;
+  bool manual_clock = true;
+};
+
+class Phone {
+ public:
+  explicit Phone(const PhoneSetup& setup);
+  ~Phone();
+  Phone(const Phone&) = delete;
+  Phone& operator=(const Phone&) = delete;
+
+  // Sets the screen and creates the shell's windows.
+  platform::HRESULT Boot();
+
+  // Under the real clock: pumps messages (and presents) for up to the given milliseconds.
+  void SetPump(std::function<void(platform::DWORD)> pump) { pump_ = std::move(pump); }
+  void Wait(platform::DWORD milliseconds);
+  // Handles what is ready now, without letting time pass.
+  void Settle() const;
+
+  bool StartHome(std::string* failure);
+  void StopHome();
+  bool IsHomeRunning() const { return home_.IsRunning(); }
+
+  Finger& TheFinger() { return finger_; }
+  void KeyDown(const PhoneKey& key);
+  void KeyUp(const PhoneKey& key);
+
+  void Rotate();
+  void SetLocked(bool locked) {
+    locked_ = locked;
+    state_.SetLocked(locked);
+  }
+  void ToggleLock() { SetLocked(!locked_); }
+  // Local wall time.
+  bool SetTime(const platform::SYSTEMTIME& local);
+
+  Shell& TheShell() { return *shell_; }
+  Launches& TheLaunches() { return launches_; }
+  const ScreenMode& Mode() const { return mode_; }
+
+ private:
+  void Step(platform::DWORD milliseconds);
+  std::optional<platform::DWORD> NextDeadline() const;
+  void RepeatHeldKey();
+  void Restart();
+
+  PhoneSetup setup_;
+  ScreenMode mode_;
+  Launches launches_;
+  SystemState state_;
+  std::unique_ptr<Shell> shell_;
+  HomeScreen home_;
+  Finger finger_;
+  std::function<void(platform::DWORD)> pump_;
+  std::optional<PhoneKey> held_key_;
+  platform::DWORD next_repeat_ = 0;
+  bool locked_ = false;
+};
+
+}  // namespace simulator

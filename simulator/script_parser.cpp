@@ -1,0 +1,245 @@
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <utility>
+
+#include "simulator/phone_keys.h"
+#include "simulator/registry_text.h"
+#include "simulator/script.h"
+#include "simulator/script_values.h"
+
+namespace simulator {
+namespace {
+
+// What each argument must be: n a number from 0, w any word, k a registry key, K a key name, t a time,
+// p a power state, y a value type, v a value of that type, f a PNG file. What follows '?' may be left out.
+struct Syntax {
+  std::string_view name;
+  CommandKind kind;
+  std::string_view arguments;
+};
+
+constexpr std::array<Syntax, 28> kSyntax = {{
+    {"start", CommandKind::kStart, ""},
+    {"stop", CommandKind::kStop, ""},
+    {"wait", CommandKind::kWait, "n"},
+    {"time", CommandKind::kTime, "t"},
+    {"tap", CommandKind::kTap, "nn"},
+    {"double-tap", CommandKind::kDoubleTap, "nn"},
+    {"hold", CommandKind::kHold, "nn"},
+    {"drag", CommandKind::kDrag, "nnnnn"},
+    {"press", CommandKind::kPress, "nn"},
+    {"move", CommandKind::kMove, "nn"},
+    {"release", CommandKind::kRelease, ""},
+    {"key", CommandKind::kKey, "K"},
+    {"key-down", CommandKind::kKeyDown, "K"},
+    {"key-up", CommandKind::kKeyUp, "K"},
+    {"rotate", CommandKind::kRotate, ""},
+    {"lock", CommandKind::kLock, ""},
+    {"unlock", CommandKind::kUnlock, ""},
+    {"power", CommandKind::kPower, "p"},
+    {"setting-change", CommandKind::kSettingChange, "n"},
+    {"set", CommandKind::kSet, "kwyv"},
+    {"delete", CommandKind::kDelete, "k?w"},
+    {"put", CommandKind::kPut, "ww"},
+    {"remove", CommandKind::kRemove, "w"},
+    {"screenshot", CommandKind::kScreenshot, "f"},
+    {"snapshot", CommandKind::kSnapshot, ""},
+    {"dump", CommandKind::kDump, "k"},
+    {"expect", CommandKind::kExpect, "kww"},
+    {"expect-launch", CommandKind::kExpectLaunch, "w?w"},
+}};
+
+const Syntax* FindSyntax(std::string_view name) {
+  for (const Syntax& syntax : kSyntax) {
+    if (syntax.name == name) {
+      return &syntax;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<int> ParseNumber(std::string_view word) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size() || value < 0) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// Checks one argument against its shape; the value of a 'v' depends on the type before it.
+bool CheckArgument(char shape, const std::string& word, const std::vector<std::string>& words, Command* command,
+                   std::string* error) {
+  switch (shape) {
+    case 'n': {
+      const std::optional<int> number = ParseNumber(word);
+      if (!number) {
+        *error = "\"" + word + "\" is not a number from 0 up";
+        return false;
+      }
+      command->numbers.push_back(*number);
+      return true;
+    }
+    case 'k':
+      if (!ParseKeyPath(word)) {
+        *error = "\"" + word + "\" is not a registry key (HKLM\\..., HKCU\\..., HKCR\\... or HKU\\...)";
+        return false;
+      }
+      return true;
+    case 'K':
+      if (!PhoneKeyFromName(word)) {
+        *error =
+            "\"" + word + "\" is no key (up down left right enter soft1 soft2 talk end home, or a letter or digit)";
+        return false;
+      }
+      return true;
+    case 't':
+      if (!ParseScriptTime(word)) {
+        *error = "\"" + word + "\" is not a time YYYY-MM-DDTHH:MM";
+        return false;
+      }
+      return true;
+    case 'p':
+      if (!ParsePowerState(word)) {
+        *error = "\"" + word + "\" is not a power state (on, idle or off)";
+        return false;
+      }
+      return true;
+    case 'y':
+      if (!ParseValueType(word)) {
+        *error = "\"" + word + "\" is not a value type (string, dword or binary)";
+        return false;
+      }
+      return true;
+    case 'v':
+      if (!ParseValueData(*ParseValueType(words[words.size() - 2]), word)) {
+        *error = "\"" + word + "\" is not a " + words[words.size() - 2] + " value";
+        return false;
+      }
+      return true;
+    case 'f':
+      if (!EndsWith(word, ".png")) {
+        *error = "\"" + word + "\" is not a .png file";
+        return false;
+      }
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool CheckArguments(const Syntax& syntax, const std::vector<std::string>& arguments, Command* command,
+                    std::string* error) {
+  const std::size_t optional_at = syntax.arguments.find('?');
+  std::string shapes(syntax.arguments);
+  std::size_t required = shapes.size();
+  if (optional_at != std::string_view::npos) {
+    shapes.erase(optional_at, 1);
+    required = optional_at;
+  }
+  if (arguments.size() < required || arguments.size() > shapes.size()) {
+    *error = std::string(syntax.name) + " takes " +
+             (required == shapes.size() ? std::to_string(required)
+                                        : std::to_string(required) + " to " + std::to_string(shapes.size())) +
+             " arguments, not " + std::to_string(arguments.size());
+    return false;
+  }
+  std::vector<std::string> seen;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    seen.push_back(arguments[i]);
+    if (!CheckArgument(shapes[i], arguments[i], seen, command, error)) {
+      return false;
+    }
+  }
+  command->words = arguments;
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> SplitWords(std::string_view line, std::string* error) {
+  std::vector<std::string> words;
+  std::string word;
+  bool in_word = false;
+  bool quoted = false;
+  for (const char character : line) {
+    if (quoted) {
+      if (character == '"') {
+        quoted = false;
+      } else {
+        word += character;
+      }
+      continue;
+    }
+    if (character == '#') {
+      break;
+    }
+    if (character == ' ' || character == '\t' || character == '\r') {
+      if (in_word) {
+        words.push_back(std::exchange(word, {}));
+        in_word = false;
+      }
+      continue;
+    }
+    in_word = true;
+    if (character == '"') {
+      quoted = true;
+    } else {
+      word += character;
+    }
+  }
+  if (quoted) {
+    *error = "a double quote is not closed";
+    return std::nullopt;
+  }
+  if (in_word) {
+    words.push_back(word);
+  }
+  return words;
+}
+
+std::optional<Command> ParseCommand(std::string_view line, int line_number, std::string* error) {
+  error->clear();
+  std::optional<std::vector<std::string>> words = SplitWords(line, error);
+  if (!words || words->empty()) {
+    return std::nullopt;
+  }
+  const Syntax* syntax = FindSyntax(words->front());
+  if (!syntax) {
+    *error = "unknown command \"" + words->front() + "\"";
+    return std::nullopt;
+  }
+  Command command;
+  command.kind = syntax->kind;
+  command.line = line_number;
+  const std::vector<std::string> arguments(words->begin() + 1, words->end());
+  if (!CheckArguments(*syntax, arguments, &command, error)) {
+    return std::nullopt;
+  }
+  return command;
+}
+
+std::vector<Command> ParseScript(std::string_view text, std::vector<ScriptError>* errors) {
+  std::vector<Command> commands;
+  int line_number = 0;
+  while (!text.empty()) {
+    ++line_number;
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    std::string error;
+    if (std::optional<Command> command = ParseCommand(line, line_number, &error)) {
+      commands.push_back(std::move(*command));
+    } else if (!error.empty()) {
+      errors->push_back(ScriptError{line_number, error});
+    }
+  }
+  return commands;
+}
+
+}  // namespace simulator

@@ -1,0 +1,336 @@
+#include "simulator/script_runner.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "platform/base/utf.h"
+#include "platform/files/device_path.h"
+#include "platform/registry/registry.h"
+#include "platform/windowing/messages.h"
+#include "simulator/registry_text.h"
+#include "simulator/screenshot.h"
+#include "simulator/script_values.h"
+#include "simulator/shell_messages.h"
+#include "simulator/window_search.h"
+
+namespace simulator {
+namespace {
+
+// The home screen's windows that answer the snapshot request: its event window and its form window.
+constexpr char16_t kEventWindowClass[] = u"PZSEVENTMGR";
+constexpr char16_t kFormWindowClass[] = u"PZSPRISM";
+
+platform::POINT PointOf(const Command& command, std::size_t first) {
+  return platform::POINT{command.numbers[first], command.numbers[first + 1]};
+}
+
+// A DWORD written as the script may write it, in decimal.
+std::string ExpectedText(const std::string& actual, const std::string& expected) {
+  if (!actual.empty() && actual.front() == '"') {
+    return "\"" + expected + "\"";
+  }
+  if (const std::optional<std::vector<platform::BYTE>> bytes = ParseValueData(platform::REG_DWORD, expected);
+      bytes && !actual.starts_with("hex:")) {
+    platform::DWORD value = 0;
+    std::copy(bytes->begin(), bytes->end(), reinterpret_cast<platform::BYTE*>(&value));
+    return std::to_string(value);
+  }
+  return expected;
+}
+
+bool WriteValue(const KeyPath& key, const Command& command, std::string* error) {
+  const platform::DWORD type = *ParseValueType(command.words[2]);
+  const std::vector<platform::BYTE> data = *ParseValueData(type, command.words[3]);
+  platform::HKEY open;
+  platform::LONG result = platform::RegCreateKeyEx(key.root, key.sub_key, platform::REG_OPTION_NON_VOLATILE,
+                                                   platform::KEY_ALL_ACCESS, &open, nullptr);
+  if (result == platform::ERROR_SUCCESS) {
+    result = platform::RegSetValueEx(open, platform::Utf8ToUtf16(command.words[1]), type, data);
+    platform::RegCloseKey(open);
+  }
+  if (result != platform::ERROR_SUCCESS) {
+    *error = "cannot write " + key.text + "\\" + command.words[1] + ": registry error " + std::to_string(result);
+    return false;
+  }
+  return true;
+}
+
+bool DeleteFromRegistry(const KeyPath& key, const Command& command, std::string* error) {
+  platform::LONG result = platform::ERROR_SUCCESS;
+  if (command.words.size() == 1) {
+    result = platform::RegDeleteKey(key.root, key.sub_key);
+  } else {
+    platform::HKEY open;
+    result = platform::RegOpenKeyEx(key.root, key.sub_key, platform::KEY_ALL_ACCESS, &open);
+    if (result == platform::ERROR_SUCCESS) {
+      result = platform::RegDeleteValue(open, platform::Utf8ToUtf16(command.words[1]));
+      platform::RegCloseKey(open);
+    }
+  }
+  if (result != platform::ERROR_SUCCESS && result != platform::ERROR_FILE_NOT_FOUND) {
+    *error = "cannot delete from " + key.text + ": registry error " + std::to_string(result);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Phone& phone, std::string file, std::filesystem::path folder)
+    : phone_(phone), file_(std::move(file)), folder_(std::move(folder)) {}
+
+void ScriptRunner::Report(int line, const std::string& message) const {
+  std::fprintf(stderr, "%s:%d: %s\n", file_.c_str(), line, message.c_str());
+}
+
+ExitStatus ScriptRunner::RunScript(std::string_view text) {
+  std::vector<ScriptError> errors;
+  const std::vector<Command> commands = ParseScript(text, &errors);
+  for (const ScriptError& error : errors) {
+    Report(error.line, error.message);
+  }
+  if (!errors.empty()) {
+    return ExitStatus::kBadInput;
+  }
+  ExitStatus status = ExitStatus::kSuccess;
+  for (const Command& command : commands) {
+    bool expect_failed = false;
+    std::string error;
+    const bool done = Execute(command, &expect_failed, &error);
+    phone_.Settle();
+    if (!error.empty()) {
+      Report(command.line, error);
+    }
+    if (!done || expect_failed) {
+      status = ExitStatus::kFailed;
+    }
+    if (!done) {
+      break;
+    }
+  }
+  return status;
+}
+
+void ScriptRunner::RunInteractive(std::istream& input) {
+  std::string line;
+  int line_number = 0;
+  while (std::getline(input, line)) {
+    ++line_number;
+    std::string error;
+    const std::optional<Command> command = ParseCommand(line, line_number, &error);
+    if (command) {
+      bool expect_failed = false;
+      Execute(*command, &expect_failed, &error);
+      phone_.Settle();
+    }
+    if (!error.empty()) {
+      Report(line_number, error);
+    }
+  }
+}
+
+bool ScriptRunner::Execute(const Command& command, bool* expect_failed, std::string* error) {
+  switch (command.kind) {
+    case CommandKind::kStart:
+      if (!phone_.StartHome(error)) {
+        *error = "the home screen does not start: " + *error;
+        return false;
+      }
+      return true;
+    case CommandKind::kStop:
+      phone_.StopHome();
+      return true;
+    case CommandKind::kWait:
+      phone_.Wait(static_cast<platform::DWORD>(command.numbers[0]));
+      return true;
+    case CommandKind::kTime:
+      if (!phone_.SetTime(*ParseScriptTime(command.words[0]))) {
+        *error = "the clock does not take " + command.words[0];
+        return false;
+      }
+      return true;
+    case CommandKind::kKey:
+    case CommandKind::kKeyDown:
+    case CommandKind::kKeyUp: {
+      const PhoneKey key = *PhoneKeyFromName(command.words[0]);
+      if (command.kind != CommandKind::kKeyUp) {
+        phone_.KeyDown(key);
+      }
+      if (command.kind != CommandKind::kKeyDown) {
+        phone_.Settle();
+        phone_.KeyUp(key);
+      }
+      return true;
+    }
+    case CommandKind::kRotate:
+      phone_.Rotate();
+      return true;
+    case CommandKind::kLock:
+    case CommandKind::kUnlock:
+      phone_.SetLocked(command.kind == CommandKind::kLock);
+      return true;
+    case CommandKind::kPower:
+      *error = "power notifications need the platform's power service, which this build does not have";
+      return false;
+    case CommandKind::kSettingChange:
+      platform::PostMessage(phone_.TheShell().Desktop(), platform::WM_SETTINGCHANGE,
+                            static_cast<platform::WPARAM>(command.numbers[0]), 0);
+      return true;
+    case CommandKind::kSnapshot:
+      return Snapshot(error);
+    case CommandKind::kExpectLaunch:
+      if (!ExpectLaunch(command, error)) {
+        *expect_failed = true;
+      }
+      return true;
+    case CommandKind::kPut:
+    case CommandKind::kRemove:
+    case CommandKind::kScreenshot:
+      return ExecuteFile(command, error);
+    case CommandKind::kSet:
+    case CommandKind::kDelete:
+    case CommandKind::kDump:
+    case CommandKind::kExpect:
+      return ExecuteRegistry(command, expect_failed, error);
+    default:
+      return ExecuteFinger(command);
+  }
+}
+
+bool ScriptRunner::ExecuteFinger(const Command& command) {
+  Finger& finger = phone_.TheFinger();
+  switch (command.kind) {
+    case CommandKind::kTap:
+    case CommandKind::kDoubleTap:
+      finger.Press(PointOf(command, 0));
+      phone_.Wait(kTapDuration);
+      finger.Release();
+      if (command.kind == CommandKind::kDoubleTap) {
+        phone_.Wait(kDoubleTapGap);
+        finger.Press(PointOf(command, 0));
+        phone_.Wait(kTapDuration);
+        finger.Release();
+      }
+      return true;
+    case CommandKind::kHold:
+      finger.Press(PointOf(command, 0));
+      phone_.Wait(kHoldDuration);
+      finger.Release();
+      return true;
+    case CommandKind::kDrag: {
+      const platform::POINT from = PointOf(command, 0);
+      const platform::POINT to = PointOf(command, 2);
+      const int duration = command.numbers[4];
+      const int steps = std::max(1, duration / static_cast<int>(kDragStep));
+      finger.Press(from);
+      for (int step = 1; step <= steps; ++step) {
+        phone_.Wait(static_cast<platform::DWORD>(duration * step / steps - duration * (step - 1) / steps));
+        finger.MoveTo(
+            platform::POINT{from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps});
+      }
+      finger.Release();
+      return true;
+    }
+    case CommandKind::kPress:
+      finger.Press(PointOf(command, 0));
+      return true;
+    case CommandKind::kMove:
+      finger.MoveTo(PointOf(command, 0));
+      return true;
+    case CommandKind::kRelease:
+      finger.Release();
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool ScriptRunner::ExecuteRegistry(const Command& command, bool* expect_failed, std::string* error) {
+  const KeyPath key = *ParseKeyPath(command.words[0]);
+  switch (command.kind) {
+    case CommandKind::kSet:
+      return WriteValue(key, command, error);
+    case CommandKind::kDelete:
+      return DeleteFromRegistry(key, command, error);
+    case CommandKind::kDump: {
+      const std::optional<std::vector<std::string>> lines = DumpKey(key);
+      if (!lines) {
+        *error = "there is no key " + key.text;
+        return false;
+      }
+      for (const std::string& line : *lines) {
+        std::printf("%s\n", line.c_str());
+      }
+      std::fflush(stdout);
+      return true;
+    }
+    default: {
+      const std::optional<std::string> actual = ReadValueText(key, platform::Utf8ToUtf16(command.words[1]));
+      const std::string expected = ExpectedText(actual.value_or(""), command.words[2]);
+      if (!actual || *actual != expected) {
+        *expect_failed = true;
+        *error = "expected " + key.text + "\\" + command.words[1] + " = " + expected + ", found " +
+                 actual.value_or("nothing");
+      }
+      return true;
+    }
+  }
+}
+
+bool ScriptRunner::ExecuteFile(const Command& command, std::string* error) {
+  if (command.kind == CommandKind::kScreenshot) {
+    return WriteScreenshot(command.words[0], error);
+  }
+  const std::string& device_path = command.kind == CommandKind::kPut ? command.words[1] : command.words[0];
+  const std::optional<std::filesystem::path> target =
+      platform::ResolveDevicePath(platform::Utf8ToUtf16(device_path), platform::PathAccess::kWrite);
+  if (!target) {
+    *error = "\"" + device_path + "\" is not a device path";
+    return false;
+  }
+  std::error_code failure;
+  if (command.kind == CommandKind::kRemove) {
+    std::filesystem::remove(*target, failure);
+  } else {
+    std::filesystem::create_directories(target->parent_path(), failure);
+    std::filesystem::copy_file(folder_ / command.words[0], *target, std::filesystem::copy_options::overwrite_existing,
+                               failure);
+  }
+  if (failure) {
+    *error = "cannot " + std::string(command.kind == CommandKind::kPut ? "put " : "remove ") + device_path + ": " +
+             failure.message();
+    return false;
+  }
+  return true;
+}
+
+bool ScriptRunner::ExpectLaunch(const Command& command, std::string* error) const {
+  const std::u16string target = platform::Utf8ToUtf16(command.words[0]);
+  for (const Launch& launch : phone_.TheLaunches().All()) {
+    if (launch.target == target &&
+        (command.words.size() == 1 || launch.arguments == platform::Utf8ToUtf16(command.words[1]))) {
+      return true;
+    }
+  }
+  *error = "expected a launch of \"" + command.words[0] + "\"" +
+           (command.words.size() > 1 ? " \"" + command.words[1] + "\"" : std::string()) + ", found " +
+           std::to_string(phone_.TheLaunches().All().size()) + " other launches";
+  return false;
+}
+
+bool ScriptRunner::Snapshot(std::string* error) {
+  bool asked = false;
+  for (const std::u16string_view window_class :
+       {std::u16string_view(kEventWindowClass), std::u16string_view(kFormWindowClass)}) {
+    if (const platform::HWND window = FindWindowOfClass(window_class)) {
+      platform::SendMessage(window, kPublishStateMessage, 0, 0);
+      asked = true;
+    }
+  }
+  if (!asked) {
+    *error = "no home screen window answers the snapshot: the home screen is not running";
+  }
+  return asked;
+}
+
+}  // namespace simulator

@@ -1,0 +1,54 @@
+#pragma once
+
+// Runs parsed scripts on a phone. Errors are one line each on standard error, `FILE:LINE: what is
+// wrong`; dumps go to standard output. UI thread only.
+
+#include <filesystem>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "simulator/phone.h"
+#include "simulator/script.h"
+
+namespace simulator {
+
+enum class ExitStatus : int {
+  kSuccess = 0,
+  kFailed = 1,    // an expect failed, the home screen did not start, a command could not be carried out
+  kBadInput = 2,  // a bad option or script
+};
+
+// How long a scripted finger rests on the screen, and the pieces a drag is moved in.
+constexpr platform::DWORD kTapDuration = 50;
+constexpr platform::DWORD kDoubleTapGap = 100;
+constexpr platform::DWORD kHoldDuration = 800;
+constexpr platform::DWORD kDragStep = 16;
+
+class ScriptRunner {
+ public:
+  // `file` names the script in messages; `folder` is where its host files (put) are found.
+  ScriptRunner(Phone& phone, std::string file, std::filesystem::path folder);
+
+  // Parses the whole text, then runs it: kBadInput before anything ran when a line is bad; kFailed when
+  // an expect failed (the script goes on) or a command could not be carried out (it stops there).
+  ExitStatus RunScript(std::string_view text);
+  // Runs each line as it comes; errors are reported and the next line is read.
+  void RunInteractive(std::istream& input);
+
+ private:
+  // False with the reason for a command that could not be carried out; `expect_failed` for an expect.
+  bool Execute(const Command& command, bool* expect_failed, std::string* error);
+  bool ExecuteRegistry(const Command& command, bool* expect_failed, std::string* error);
+  bool ExecuteFinger(const Command& command);
+  bool ExecuteFile(const Command& command, std::string* error);
+  bool ExpectLaunch(const Command& command, std::string* error) const;
+  bool Snapshot(std::string* error);
+  void Report(int line, const std::string& message) const;
+
+  Phone& phone_;
+  std::string file_;
+  std::filesystem::path folder_;
+};
+
+}  // namespace simulator

@@ -1,0 +1,209 @@
+#include "simulator/simulator_run.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/clock/control.h"
+#include "platform/files/control.h"
+#include "platform/registry/control.h"
+#include "simulator/data_folder.h"
+#include "simulator/desktop_view.h"
+#include "simulator/error_text.h"
+#include "simulator/phone_setup.h"
+#include "simulator/script_runner.h"
+
+namespace simulator {
+namespace {
+
+std::atomic<bool> stop_requested{false};
+
+extern "C" void RequestStop(int /*signal*/) {
+  stop_requested = true;
+}
+
+// Headless runs start at the same moment, so that their clocks and pictures are the same every time.
+constexpr platform::SYSTEMTIME kHeadlessStart{2024, 5, 3, 9, 9, 41, 0, 0};
+constexpr char kTourFolder[] = "atrium-sim-tour";
+constexpr char kTour[] =
+    "start\n"
+    "wait 1000\n"
+    "screenshot @/1-start.png\n"
+    "key down\n"
+    "wait 500\n"
+    "screenshot @/2-down.png\n"
+    "rotate\n"
+    "wait 500\n"
+    "screenshot @/3-turned.png\n";
+
+std::filesystem::path SystemFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return program.parent_path().parent_path() / "device";
+}
+
+bool HasDisplay() {
+  // Read once at start-up, before any thread runs.
+  const char* x11 = std::getenv("DISPLAY");              // NOLINT(concurrency-mt-unsafe)
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");  // NOLINT(concurrency-mt-unsafe)
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::optional<std::string> ReadScript(const std::string& name) {
+  std::stringstream text;
+  if (name == "-") {
+    text << std::cin.rdbuf();
+    return text.str();
+  }
+  std::ifstream input(name);
+  if (!input) {
+    return std::nullopt;
+  }
+  text << input.rdbuf();
+  return text.str();
+}
+
+std::string Replace(std::string text, std::string_view mark, const std::string& with) {
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size())) {
+    text.replace(at, mark.size(), with);
+  }
+  return text;
+}
+
+// Lines typed on standard input, handed from the reading thread to the phone's thread.
+class TypedLines {
+ public:
+  TypedLines() {
+    std::thread([this] {
+      std::string line;
+      while (std::getline(std::cin, line)) {
+        const std::lock_guard lock(mutex_);
+        lines_ += line + "\n";
+      }
+    }).detach();
+  }
+  std::string Take() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(lines_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string lines_;
+};
+
+int RunWindow(Phone& phone, const Options& options, const std::optional<std::string>& script) {
+  std::string failure;
+  const std::unique_ptr<DesktopView> view = DesktopView::Open(phone, options.zoom, &failure);
+  if (!view) {
+    std::fprintf(stderr, "no window: %s\n", failure.c_str());
+    return static_cast<int>(ExitStatus::kFailed);
+  }
+  phone.SetPump([&view](platform::DWORD milliseconds) { view->PumpFor(milliseconds, stop_requested); });
+  if (script) {
+    ScriptRunner runner(phone, *options.script, std::filesystem::path(*options.script).parent_path());
+    return static_cast<int>(runner.RunScript(*script));
+  }
+  DesktopView::PrintKeys();
+  if (!phone.StartHome(&failure)) {
+    std::fprintf(stderr, "the home screen does not start: %s\n", failure.c_str());
+  }
+  // The reading thread may wait for input until the process ends, so the lines outlive this run.
+  static auto* const typed = new TypedLines();
+  constexpr platform::DWORD kTurn = 16;
+  while (!view->IsClosed() && !stop_requested) {
+    view->PumpFor(kTurn, stop_requested);
+    const std::string lines = typed->Take();
+    if (!lines.empty()) {
+      std::istringstream input(lines);
+      ScriptRunner(phone, "stdin", std::filesystem::current_path()).RunInteractive(input);
+    }
+  }
+  return static_cast<int>(ExitStatus::kSuccess);
+}
+
+int RunTour(Phone& phone) {
+  const std::filesystem::path pictures = std::filesystem::temp_directory_path() / kTourFolder;
+  std::error_code error;
+  std::filesystem::create_directories(pictures, error);
+  ScriptRunner runner(phone, "tour", pictures);
+  const ExitStatus status = runner.RunScript(Replace(kTour, "@", pictures.string()));
+  std::printf("the tour's pictures are in %s\n", pictures.c_str());
+  return static_cast<int>(status);
+}
+
+}  // namespace
+
+int RunSimulator(const Options& options) {
+  std::signal(SIGINT, RequestStop);
+  std::signal(SIGTERM, RequestStop);
+  const bool tour = !options.headless && !options.script && !HasDisplay();
+  if (tour) {
+    std::printf("no display: playing a short tour headless\n");
+  }
+  const bool headless = options.headless || tour;
+  if (headless) {
+    platform::SelectManualClock();
+    platform::SetWallTime(kHeadlessStart);
+  }
+  std::string failure;
+  std::optional<DataFolder> data = options.data                 ? DataFolder::At(*options.data, &failure)
+                                   : headless || options.script ? DataFolder::Temporary(&failure)
+                                                                : DataFolder::At(DataFolder::DefaultFolder(), &failure);
+  if (!data) {
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    return static_cast<int>(ExitStatus::kFailed);
+  }
+  const std::filesystem::path system = SystemFolder();
+  if (!platform::SetDeviceFolders(system, data->Files())) {
+    std::fprintf(stderr, "cannot lay the device's folders over %s and %s\n", system.c_str(), data->Files().c_str());
+    return static_cast<int>(ExitStatus::kFailed);
+  }
+  if (const platform::LONG result = platform::OpenRegistryStore(data->Root()); result != platform::ERROR_SUCCESS) {
+    std::fprintf(stderr, "the registry in %s cannot be kept: %s\n", data->Root().c_str(),
+                 ErrorText(static_cast<platform::DWORD>(result)).c_str());
+    return static_cast<int>(ExitStatus::kFailed);
+  }
+  const Style style = options.style_given ? options.style : InstalledStyle().value_or(options.style);
+  Phone phone(PhoneSetup{style, options.mode, headless});
+  int status = static_cast<int>(ExitStatus::kSuccess);
+  if (data->IsFresh() || options.style_given) {
+    status = static_cast<int>(InstallStyleDefaults(phone, style, system));
+  }
+  const std::optional<std::string> script = options.script ? ReadScript(*options.script) : std::nullopt;
+  if (options.script && !script) {
+    std::fprintf(stderr, "%s: cannot read the script\n", options.script->c_str());
+    return static_cast<int>(ExitStatus::kBadInput);
+  }
+  if (data->IsFresh() && !options.script && status == 0) {
+    status = static_cast<int>(InstallSampleContent(phone, system));
+  }
+  data->MarkSetUp();
+  if (status != 0 || platform::Failed(phone.Boot())) {
+    std::fprintf(stderr, "the phone could not be set up\n");
+    return status != 0 ? status : static_cast<int>(ExitStatus::kFailed);
+  }
+  if (tour) {
+    status = RunTour(phone);
+  } else if (headless) {
+    ScriptRunner runner(phone, *options.script, std::filesystem::path(*options.script).parent_path());
+    status = static_cast<int>(runner.RunScript(*script));
+  } else {
+    status = RunWindow(phone, options, script);
+  }
+  phone.StopHome();
+  platform::CloseRegistryStore();
+  return status;
+}
+
+}  // namespace simulator

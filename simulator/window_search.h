@@ -1,0 +1,19 @@
+#pragma once
+
+// Finding the shell's and the home screen's windows: the one a finger lands on, and a window by class
+// anywhere under the top-level windows. Any thread.
+
+#include <string_view>
+
+#include "platform/base/handle.h"
+#include "platform/windowing/messages.h"
+
+namespace simulator {
+
+// The frontmost, deepest visible window whose rectangle holds `screen`; null when none does.
+platform::HWND WindowAtPoint(platform::POINT screen);
+
+// The first window of that class, front to back and parents before their children; null when none.
+platform::HWND FindWindowOfClass(std::u16string_view class_name);
+
+}  // namespace simulator
