@@ -46,10 +46,11 @@ constexpr char kTour[] =
     "wait 500\n"
     "screenshot @/3-turned.png\n";
 
+// The build lays the device's read-only files in device/system beside bin/.
 std::filesystem::path SystemFolder() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return program.parent_path().parent_path() / "device";
+  return program.parent_path().parent_path() / "device" / "system";
 }
 
 bool HasDisplay() {

@@ -6,7 +6,6 @@ namespace framework {
 namespace {
 
 constexpr std::u16string_view kShellLibrary = u"aygshell";
-constexpr platform::WORD kShellImageToBitmapOrdinal = 1;
 
 template <typename ExportId>
 void Bind(platform::HMODULE* module, std::u16string_view library, platform::FARPROC* address, ExportId id) {
@@ -36,7 +35,7 @@ void LoadProcAddress(platform::HMODULE* module, std::u16string_view library, pla
 platform::HBITMAP CallShellOrdinal1(platform::IImage* image, platform::DWORD first, platform::DWORD second) {
   static platform::HMODULE shell_module;
   static platform::FARPROC shell_routine = nullptr;
-  LoadProcAddress(&shell_module, kShellLibrary, &shell_routine, kShellImageToBitmapOrdinal);
+  LoadProcAddress(&shell_module, kShellLibrary, &shell_routine, platform::kImageToBitmapOrdinal);
   if (!shell_routine) {
     return {};
   }

@@ -11,6 +11,7 @@
 #include "platform/base/types.h"
 #include "platform/imaging/imaging.h"
 #include "platform/modules/exports.h"
+#include "platform/shell/image_bitmap.h"
 
 namespace framework {
 
@@ -23,8 +24,7 @@ void LoadProcAddress(platform::HMODULE* module, std::u16string_view library, pla
 
 // The shell support library's routine that makes a bitmap of a decoded image (export ordinal 1), or null
 // without calling anything when the library or the export is missing.
-using ShellImageToBitmap = platform::HBITMAP (*)(platform::IImage* image, platform::DWORD first,
-                                                 platform::DWORD second);
+using ShellImageToBitmap = platform::ImageToBitmapRoutine;
 platform::HBITMAP CallShellOrdinal1(platform::IImage* image, platform::DWORD first, platform::DWORD second);
 
 }  // namespace framework

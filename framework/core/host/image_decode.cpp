@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/core/element/late_bound_export.h"
 #include "framework/core/host/image.h"
 #include "framework/core/host/imaging_factory.h"
 #include "framework/core/resources/gdi_handles.h"
@@ -107,13 +108,11 @@ platform::HRESULT CImage::SetImageFromBuffer(std::span<const platform::BYTE> byt
   RETURN_IF_FAILED(GetImagingFactory(&factory));
   platform::RefPtr<platform::IImage> decoded;
   RETURN_IF_FAILED(factory->CreateImageFromBuffer(bytes, platform::BufferDisposalFlag::kNone, decoded.Put()));
-  platform::ImageInfo info;
-  RETURN_IF_FAILED(decoded->GetImageInfo(&info));
-  platform::HBITMAP made;
-  RETURN_IF_FAILED(DecodeImageToBitmap(
-      factory.Get(), decoded.Get(),
-      platform::SIZE{static_cast<platform::LONG>(info.width), static_cast<platform::LONG>(info.height)},
-      ImageScaleMode::kBox, 0, &made));
+  // The shell's routine makes the bitmap at the picture's own size; without the shell there is none.
+  const platform::HBITMAP made = CallShellOrdinal1(decoded.Get(), 0, 0);
+  if (!made) {
+    return platform::E_FAIL;
+  }
   // The bitmap is ours until an image object takes it.
   ScopedBitmap bitmap(made);
   platform::RefPtr<platform::ILatticeImage> image;

@@ -45,4 +45,14 @@ std::string DeviceFixture::Contents(const std::filesystem::path& file) {
   return content;
 }
 
+void DeviceFixture::LayBuiltSystemFiles(std::string_view relative) {
+  const std::filesystem::path built = std::filesystem::path(ATRIUM_SYSTEM_FOLDER) / relative;
+  const std::filesystem::path laid = system_ / relative;
+  std::filesystem::create_directories(laid.parent_path());
+  std::error_code error;
+  std::filesystem::copy(
+      built, laid, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, error);
+  ASSERT_FALSE(error) << built << ": " << error.message();
+}
+
 }  // namespace platform

@@ -18,6 +18,10 @@ class DeviceFixture : public ::testing::Test {
   // Writes `content` to the host file at `relative` below `folder`, making its folders.
   static void Put(const std::filesystem::path& folder, std::string_view relative, std::string_view content);
   static std::string Contents(const std::filesystem::path& file);
+  // Copies the file or folder at `relative` of the system folder that the build laid (all of it when
+  // empty) below this test's system folder. Copies, not links: the device's paths refuse links that
+  // lead out of its folders. The test program must depend on what it copies (atrium_system_folder).
+  void LayBuiltSystemFiles(std::string_view relative = {});
 
   std::filesystem::path root_;
   std::filesystem::path system_;
