@@ -5,6 +5,7 @@
 
 #include "platform/base/types.h"
 #include "platform/windowing/messages.h"
+#include "platform/windowing/virtual_keys.h"
 
 namespace simulator {
 
@@ -46,16 +47,16 @@ constexpr platform::WPARAM kSettingRestartItemB = 0x4B;
 
 // Key codes as WM_KEYDOWN, WM_KEYUP and WM_HOTKEY carry them.
 enum class KeyCode : platform::WORD {
-  kReturn = 0x0D,
-  kLeft = 0x25,
-  kUp = 0x26,
-  kRight = 0x27,
-  kDown = 0x28,
-  kHome = 0x5B,
-  kSoft1 = 0x70,
-  kSoft2 = 0x71,
-  kTalk = 0x72,
-  kEnd = 0x73,
+  kReturn = platform::VK_RETURN,
+  kLeft = platform::VK_LEFT,
+  kUp = platform::VK_UP,
+  kRight = platform::VK_RIGHT,
+  kDown = platform::VK_DOWN,
+  kHome = platform::VK_LWIN,
+  kSoft1 = platform::VK_F1,
+  kSoft2 = platform::VK_F2,
+  kTalk = platform::VK_F3,
+  kEnd = platform::VK_F4,
 };
 
 // WM_HOTKEY's lParam: the modifiers in the low word (kHotKeyUp on release), the key in the high word.

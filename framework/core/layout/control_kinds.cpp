@@ -5,6 +5,14 @@
 #include <cstddef>
 #include <new>
 
+#include "framework/controls/lists/focus_list_view.h"
+#include "framework/controls/lists/list_view.h"
+#include "framework/controls/lists/quartz_list_view.h"
+#include "framework/controls/lists/slate_list_view.h"
+#include "framework/controls/widgets/active_icon.h"
+#include "framework/controls/widgets/control_sequence.h"
+#include "framework/controls/widgets/drm_image.h"
+#include "framework/controls/widgets/volume_control.h"
 #include "framework/core/element/control.h"
 #include "framework/core/element/layer.h"
 #include "framework/core/host/form.h"
@@ -35,6 +43,14 @@ constexpr std::array kControlKinds{
     ControlKindEntry{ControlKind::kLayer, NewControl<CLayer>},
     ControlKindEntry{ControlKind::kText, NewControl<CText>},
     ControlKindEntry{ControlKind::kImage, NewControl<CImage>},
+    ControlKindEntry{ControlKind::kControlSequence, NewControl<CControlSequence>},
+    ControlKindEntry{ControlKind::kActiveIcon, NewControl<CActiveIcon>},
+    ControlKindEntry{ControlKind::kVolume, NewControl<CVolumeControl>},
+    ControlKindEntry{ControlKind::kDrmImage, NewControl<CDrmImage>},
+    ControlKindEntry{ControlKind::kListView, NewControl<CListView>},
+    ControlKindEntry{ControlKind::kFocusListView, NewControl<CFocusListView>},
+    ControlKindEntry{ControlKind::kSlateListView, NewControl<CSlateListView>},
+    ControlKindEntry{ControlKind::kQuartzListView, NewControl<CQuartzListView>},
 };
 
 }  // namespace
