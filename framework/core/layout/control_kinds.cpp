@@ -6,6 +6,7 @@
 #include <new>
 
 #include "framework/controls/lists/focus_list_view.h"
+#include "framework/controls/lists/horizontal_list_view.h"
 #include "framework/controls/lists/list_view.h"
 #include "framework/controls/lists/quartz_list_view.h"
 #include "framework/controls/lists/slate_list_view.h"
@@ -51,6 +52,7 @@ constexpr std::array kControlKinds{
     ControlKindEntry{ControlKind::kFocusListView, NewControl<CFocusListView>},
     ControlKindEntry{ControlKind::kSlateListView, NewControl<CSlateListView>},
     ControlKindEntry{ControlKind::kQuartzListView, NewControl<CQuartzListView>},
+    ControlKindEntry{ControlKind::kHorizontalListView, NewControl<CHorizontalListView>},
 };
 
 }  // namespace
