@@ -72,7 +72,9 @@ void CListView::OnChildAdded(CControl* child) {
   } else if (TextEquals(name, u"No Items", CaseRule::kIgnore)) {
     child->SetVisibility(1.0F);
   } else if (TextEquals(name, u"ListItem", CaseRule::kIgnore)) {
+    // The template is a pattern for the rows and never draws itself, least of all under an empty list.
     item_template_ = platform::RefPtr<CControl>(child);
+    child->SetVisibility(0.0F);
   } else {
     child->SetVisibility(0.0F);
   }

@@ -379,7 +379,7 @@ TEST_F(HorizontalListTest, AfterRandomInputTheStripStillAnswersTheNextKey) {
     const platform::WPARAM keys[] = {platform::VK_LEFT, platform::VK_RIGHT, platform::VK_RETURN, platform::VK_UP};
     for (int round = 0; round < 60; ++round) {
       const int x = 10 + static_cast<int>(random() % 220U);
-      switch (random() % 5U) {
+      switch (random() % 6U) {
         case 0:
           HoldKey(keys[random() % 4U], static_cast<int>(random() % 4U));
           Key(platform::WM_KEYUP, keys[random() % 4U]);
@@ -401,6 +401,9 @@ TEST_F(HorizontalListTest, AfterRandomInputTheStripStillAnswersTheNextKey) {
           FingerUp(x + (step * 4), 30);
           break;
         }
+        case 4:
+          MoveWindow(static_cast<int>(random() % 40U), static_cast<int>(random() % 60U));
+          break;
         default:
           Key(platform::WM_KEYDOWN, keys[random() % 4U]);
           break;

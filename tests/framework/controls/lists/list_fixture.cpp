@@ -8,6 +8,7 @@
 #include "platform/registry/registry_helpers.h"
 #include "platform/windowing/control.h"
 #include "platform/windowing/messages.h"
+#include "platform/windowing/window_position.h"
 
 namespace framework::testing {
 namespace {
@@ -44,14 +45,16 @@ platform::HRESULT ListTest::RecordNavigate(ListTest* test, CBaseListView* /*send
 
 platform::HRESULT ListTest::LoadList(const ListLayout& layout, int items) {
   const std::string xml =
-      "<Form ID=\"Home\"><" + layout.element + " ID=\"HomeNav\" Width=\"240\" Height=\"300\" Columns=\"" +
-      std::to_string(layout.columns) + "\" Rows=\"" + std::to_string(layout.rows) + "\" ItemWidth=\"" +
-      std::to_string(240 / std::max(layout.columns, 1)) + "\" ItemHeight=\"40\" " + layout.extra_attributes + ">" +
+      "<Form ID=\"Home\" Width=\"240\" Height=\"320\"><" + layout.element +
+      " ID=\"HomeNav\" Width=\"240\" Height=\"300\" Columns=\"" + std::to_string(layout.columns) + "\" Rows=\"" +
+      std::to_string(layout.rows) + "\" ItemWidth=\"" + std::to_string(240 / std::max(layout.columns, 1)) +
+      "\" ItemHeight=\"40\" " + layout.extra_attributes + ">" +
       (layout.focus
            ? "<Layer ID=\"Focus\" Width=\"240\" Height=\"60\" Opacity=\"1\">" + layout.focus_children + "</Layer>"
            : std::string()) +
       "<Layer ID=\"ListItem\" Width=\"240\" Height=\"40\" Opacity=\"1\">"
-      "<Text ID=\"Label\" Text=\"template\" FontFamily=\"Tahoma\" FontSize=\"9\" Width=\"200\" Height=\"20\"/>"
+      "<Text ID=\"Label\" Text=\"template\" FontFamily=\"Tahoma\" FontSize=\"9\" Width=\"200\" Height=\"20\"/>" +
+      layout.item_children +
       "</Layer>"
       "<Layer ID=\"No Items\" Width=\"240\" Height=\"40\"/>"
       "</" +
@@ -113,6 +116,13 @@ void ListTest::FingerUp(int x, int y) {
 void ListTest::Tap(int x, int y) {
   FingerDown(x, y);
   FingerUp(x, y);
+}
+
+void ListTest::MoveWindow(int x, int y) {
+  EXPECT_TRUE(platform::SetWindowPos(canvas_->GetHostedWindow(), platform::HWND_TOP, x, y, 0, 0,
+                                     platform::SWP_NOSIZE | platform::SWP_NOZORDER));
+  window_ = platform::POINT{x, y};
+  Pump(0);
 }
 
 void ListTest::Snapshot() {

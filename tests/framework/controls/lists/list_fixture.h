@@ -25,6 +25,8 @@ struct ListLayout {
   bool focus = true;
   // Inside "Focus".
   std::string focus_children;
+  // Inside "ListItem", after its "Label".
+  std::string item_children;
 };
 
 class ListTest : public HostTest {
@@ -43,6 +45,8 @@ class ListTest : public HostTest {
   void FingerMove(int x, int y);
   void FingerUp(int x, int y);
   void Tap(int x, int y);
+  // Moves the canvas window to screen (x, y); the finger keeps to canvas coordinates.
+  void MoveWindow(int x, int y);
 
   // The list's snapshot values, written afresh.
   void Snapshot();
@@ -56,9 +60,10 @@ class ListTest : public HostTest {
   platform::DWORD time_ = 1000;
 
  private:
+  platform::POINT window_{0, kWindowTop};
   static platform::HRESULT RecordNavigate(ListTest* test, CBaseListView* sender, NavigateCode code,
                                           NavigatePhase phase);
-  platform::POINT Screen(int x, int y) const { return platform::POINT{x, y + kWindowTop}; }
+  platform::POINT Screen(int x, int y) const { return platform::POINT{x + window_.x, y + window_.y}; }
   void Pump(platform::DWORD milliseconds);
 };
 

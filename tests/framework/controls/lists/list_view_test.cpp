@@ -254,45 +254,74 @@ TEST_F(ListViewTest, IntroWithAnIncompleteLastRowCompletesAndKeysAnswerAfterAReb
   EXPECT_EQ(list_->GetFocusRow(), 1);
 }
 
-TEST_F(ListViewTest, AfterRandomInputTheListStillAnswersTheNextKey) {
-  ASSERT_GE(LoadList(ListLayout{}, kNineRows), 0);
-  std::mt19937 random(7);
-  std::uniform_int_distribution<int> action(0, 5);
-  std::uniform_int_distribution<int> coordinate(0, 299);
-  for (int step = 0; step < 200; ++step) {
-    const int y = coordinate(random);
-    switch (action(random)) {
-      case 0:
-        Key(platform::WM_KEYDOWN, platform::VK_DOWN);
-        break;
-      case 1:
-        Key(platform::WM_KEYDOWN, platform::VK_UP);
-        Key(platform::WM_KEYUP, platform::VK_UP);
-        break;
-      case 2:
-        Tap(120, y);
-        break;
-      case 3:
-        FingerDown(120, y);
-        FingerMove(120, y / 2);
-        FingerUp(120, y / 2);
-        break;
-      case 4:
-        list_->OnMessage(platform::WM_SIZE, 0, 0);
-        break;
-      default:
-        Key(platform::WM_KEYUP, platform::VK_DOWN);
-        break;
+TEST_F(ListViewTest, AfterRandomInputEveryListStillAnswersTheNextKey) {
+  struct Case {
+    const char* element;
+    unsigned seed;
+  };
+  const Case cases[] = {{"ListView", 7U}, {"SlateListView", 11U}, {"QuartzListView", 13U}};
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.element);
+    ListLayout layout;
+    layout.element = entry.element;
+    ASSERT_GE(LoadList(layout, kNineRows), 0);
+    std::mt19937 random(entry.seed);
+    std::uniform_int_distribution<int> action(0, 7);
+    std::uniform_int_distribution<int> coordinate(0, 299);
+    for (int step = 0; step < 200; ++step) {
+      const int y = coordinate(random);
+      switch (action(random)) {
+        case 0:
+          Key(platform::WM_KEYDOWN, platform::VK_DOWN);
+          break;
+        case 1:
+          Key(platform::WM_KEYDOWN, platform::VK_UP);
+          Key(platform::WM_KEYUP, platform::VK_UP);
+          break;
+        case 2:
+          Tap(120, y);
+          break;
+        case 3:
+          // A slow pan: the finger rests before it lifts.
+          FingerDown(120, y);
+          FingerMove(120, y / 2);
+          Settle();
+          FingerUp(120, y / 2);
+          break;
+        case 4: {
+          // A flick: fast steps and a lift without a rest.
+          const int stride = y < 150 ? 30 : -30;
+          FingerDown(120, y);
+          for (int move = 1; move <= 4; ++move) {
+            FingerMove(120, y + (stride * move));
+          }
+          FingerUp(120, y + (stride * 4));
+          break;
+        }
+        case 5:
+          MoveWindow(coordinate(random) % 40, coordinate(random) % 60);
+          break;
+        case 6:
+          list_->OnMessage(platform::WM_SIZE, 0, 0);
+          break;
+        default:
+          Key(platform::WM_KEYUP, platform::VK_DOWN);
+          break;
+      }
     }
+    Key(platform::WM_KEYUP, platform::VK_DOWN);
+    Settle();
+    EXPECT_FALSE(list_->IsMoving());
+    navigation_.clear();
+    const int row = list_->GetFocusRow();
+    const platform::WPARAM key = row == 0 ? platform::VK_DOWN : platform::VK_UP;
+    Key(platform::WM_KEYDOWN, key);
+    Key(platform::WM_KEYUP, key);
+    Settle();
+    EXPECT_EQ(Count(navigation_, {Code::kFocus, Phase::kBegin}), 1);
+    EXPECT_EQ(list_->GetFocusRow(), row == 0 ? 1 : row - 1);
+    EXPECT_FALSE(list_->IsMoving());
   }
-  Key(platform::WM_KEYUP, platform::VK_DOWN);
-  Settle();
-  navigation_.clear();
-  const platform::WPARAM key = list_->GetFocusRow() == 0 ? platform::VK_DOWN : platform::VK_UP;
-  Key(platform::WM_KEYDOWN, key);
-  Settle();
-  EXPECT_EQ(Count(navigation_, {Code::kFocus, Phase::kBegin}), 1);
-  EXPECT_FALSE(list_->IsMoving());
 }
 
 }  // namespace
