@@ -54,7 +54,7 @@ platform::HRESULT CDataBinder::OnNavigate(CBaseListView* sender, NavigateCode co
   if (!sender || !sender->IsKindOf(CBaseListView::kTypeId)) {
     return platform::E_INVALIDARG;
   }
-  if (code != NavigateCode::kSettled || phase != NavigatePhase::kEnd) {
+  if (code != NavigateCode::NAV_SETTLED || phase != NavigatePhase::PHASE_END) {
     return platform::S_OK;
   }
   return MarkFocusedItemByPosition(sender);

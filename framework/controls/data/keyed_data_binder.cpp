@@ -82,7 +82,7 @@ platform::HRESULT CKeyedDataBinder::OnNavigate(CBaseListView* sender, NavigateCo
   if (!focused) {
     return platform::E_OUTOFMEMORY;
   }
-  if (code != NavigateCode::kSettled || phase != NavigatePhase::kEnd) {
+  if (code != NavigateCode::NAV_SETTLED || phase != NavigatePhase::PHASE_END) {
     return platform::S_OK;
   }
   for (const BinderSection& section : GetSections()) {

@@ -208,12 +208,12 @@ void CBaseListView::RaiseAction() {
 
 bool CBaseListView::HandleCommand(platform::WORD command) {
   if (command == kSoftKey1Command) {
-    RaiseNavigate(NavigateCode::kSoftKey1, NavigatePhase::kBegin);
+    RaiseNavigate(NavigateCode::NAV_SOFTKEY1, NavigatePhase::PHASE_BEGIN);
     on_sk1_.Fire(this, GetEmptyEventArgs());
     return true;
   }
   if (command == kSoftKey2Command) {
-    RaiseNavigate(NavigateCode::kSoftKey2, NavigatePhase::kBegin);
+    RaiseNavigate(NavigateCode::NAV_SOFTKEY2, NavigatePhase::PHASE_BEGIN);
     on_sk2_.Fire(this, GetEmptyEventArgs());
     return true;
   }

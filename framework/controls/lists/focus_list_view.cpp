@@ -86,7 +86,7 @@ platform::HRESULT CFocusListView::ScrollToIndex(int index, float duration, bool 
   }
   LayoutAt(RowOf(index), index % columns_);
   program_move_ = true;
-  RaiseNavigate(NavigateCode::kFocus, NavigatePhase::kMoveStarted);
+  RaiseNavigate(NavigateCode::NAV_FOCUS, NavigatePhase::PHASE_MOVE_STARTED);
   PlayMoveSequence(duration, true);
   FinishUnansweredMove();
   return platform::S_OK;

@@ -136,7 +136,7 @@ void CHorizontalListView::BeginPan() {
   pan_ = true;
   previous_focus_ = focus_;
   program_move_ = true;
-  RaiseNavigate(NavigateCode::kFocus, NavigatePhase::kMoveStarted);
+  RaiseNavigate(NavigateCode::NAV_FOCUS, NavigatePhase::PHASE_MOVE_STARTED);
 }
 
 void CHorizontalListView::PanBy(float dx) {

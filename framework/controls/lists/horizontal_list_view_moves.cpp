@@ -37,10 +37,10 @@ platform::LRESULT CHorizontalListView::OnMessage(platform::UINT message, platfor
       case platform::VK_RIGHT:
         return OnArrowKey(wparam == platform::VK_LEFT);
       case platform::VK_UP:
-        RaiseNavigate(NavigateCode::kUp, NavigatePhase::kBegin);
+        RaiseNavigate(NavigateCode::NAV_UP, NavigatePhase::PHASE_BEGIN);
         return 1;
       case platform::VK_DOWN:
-        RaiseNavigate(NavigateCode::kDown, NavigatePhase::kBegin);
+        RaiseNavigate(NavigateCode::NAV_DOWN, NavigatePhase::PHASE_BEGIN);
         return 1;
       default:
         break;
@@ -52,10 +52,10 @@ platform::LRESULT CHorizontalListView::OnMessage(platform::UINT message, platfor
         key_repeat_ = false;
         return 1;
       case platform::VK_UP:
-        RaiseNavigate(NavigateCode::kUp, NavigatePhase::kEnd);
+        RaiseNavigate(NavigateCode::NAV_UP, NavigatePhase::PHASE_END);
         return 1;
       case platform::VK_DOWN:
-        RaiseNavigate(NavigateCode::kDown, NavigatePhase::kEnd);
+        RaiseNavigate(NavigateCode::NAV_DOWN, NavigatePhase::PHASE_END);
         return 1;
       default:
         break;
@@ -81,7 +81,7 @@ platform::LRESULT CHorizontalListView::OnArrowKey(bool left) {
   bool moved = false;
   left ? MoveLeft(repeat_duration_, &moved) : MoveRight(repeat_duration_, &moved);
   if (moved) {
-    RaiseNavigate(NavigateCode::kFocus, key_repeat_ ? NavigatePhase::kRepeat : NavigatePhase::kBegin);
+    RaiseNavigate(NavigateCode::NAV_FOCUS, key_repeat_ ? NavigatePhase::PHASE_REPEAT : NavigatePhase::PHASE_BEGIN);
     key_repeat_ = true;
   }
   return 1;
@@ -308,11 +308,11 @@ void CHorizontalListView::ScrollToIndex(int index, float duration, AnimationCurv
   program_move_ = true;
   PlayMoveSequence(duration);
   UpdateIndicators(index, duration);
-  RaiseNavigate(NavigateCode::kFocus, NavigatePhase::kMoveStarted);
+  RaiseNavigate(NavigateCode::NAV_FOCUS, NavigatePhase::PHASE_MOVE_STARTED);
 }
 
 void CHorizontalListView::PlayMoveSequence(float duration) {
-  RaiseNavigate(NavigateCode::kSettled, NavigatePhase::kBegin);
+  RaiseNavigate(NavigateCode::NAV_SETTLED, NavigatePhase::PHASE_BEGIN);
   if (move_sequence_) {
     RestartSequence(move_sequence_, focus_ >= previous_focus_, duration);
   }
@@ -333,8 +333,8 @@ bool CHorizontalListView::OnFocusChanged(float duration, CListViewItem* new_item
 
 platform::HRESULT CHorizontalListView::OnMoveFinished() {
   moving_ = false;
-  RaiseNavigate(NavigateCode::kSettled, NavigatePhase::kEnd);
-  RaiseNavigate(NavigateCode::kFocus, program_move_ ? NavigatePhase::kMoveEnded : NavigatePhase::kEnd);
+  RaiseNavigate(NavigateCode::NAV_SETTLED, NavigatePhase::PHASE_END);
+  RaiseNavigate(NavigateCode::NAV_FOCUS, program_move_ ? NavigatePhase::PHASE_MOVE_ENDED : NavigatePhase::PHASE_END);
   program_move_ = false;
   return platform::S_OK;
 }
@@ -388,9 +388,9 @@ void CHorizontalListView::DoAction() {
   if (Count() == 0) {
     return;
   }
-  RaiseNavigate(NavigateCode::kAction, NavigatePhase::kBegin);
+  RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_BEGIN);
   if (!action_sequence_ || !focus_highlight_) {
-    RaiseNavigate(NavigateCode::kAction, NavigatePhase::kEnd);
+    RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_END);
     RaiseAction();
     return;
   }
@@ -405,7 +405,7 @@ platform::HRESULT CHorizontalListView::OnActionSequenceDone() {
   if (action_sequence_) {
     action_sequence_->SetVisibility(0.0F);
   }
-  RaiseNavigate(NavigateCode::kAction, NavigatePhase::kEnd);
+  RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_END);
   RaiseAction();
   return platform::S_OK;
 }

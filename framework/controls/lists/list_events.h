@@ -16,29 +16,29 @@ class CListViewItem;
 
 // What a Navigate event reports.
 enum class NavigateCode : std::int32_t {
-  kSettled = 0,   // the focus highlight starts or ends a movement
-  kAction = 1,    // the focused item is acted on (Enter, a tap on it, a double tap)
-  kRight = 2,     // VK_RIGHT, or a horizontal flick towards the right
-  kLeft = 3,      // VK_LEFT, or a flick towards the left
-  kSoftKey1 = 4,  // WM_COMMAND of soft key 1
-  kSoftKey2 = 5,  // WM_COMMAND of soft key 2
-  kFocus = 6,     // the focus moved to another item
-  kUp = 7,        // VK_UP where up moves nothing (strip), or in a grid before its own move
-  kDown = 8,      // VK_DOWN, as kUp
-  kRefused = 9,   // a key move was refused at the edge; the phase is then the direction
+  NAV_SETTLED = 0,   // the focus highlight starts or ends a movement
+  NAV_ACTION = 1,    // the focused item is acted on (Enter, a tap on it, a double tap)
+  NAV_RIGHT = 2,     // VK_RIGHT, or a horizontal flick towards the right
+  NAV_LEFT = 3,      // VK_LEFT, or a flick towards the left
+  NAV_SOFTKEY1 = 4,  // WM_COMMAND of soft key 1
+  NAV_SOFTKEY2 = 5,  // WM_COMMAND of soft key 2
+  NAV_FOCUS = 6,     // the focus moved to another item
+  NAV_UP = 7,        // VK_UP where up moves nothing (strip), or in a grid before its own move
+  NAV_DOWN = 8,      // VK_DOWN, as NAV_UP
+  NAV_REFUSED = 9,   // a key move was refused at the edge; the phase is then the direction
 };
 
-// The phase of a Navigate event; with NavigateCode::kRefused, the direction of the refused move.
+// The phase of a Navigate event; with NavigateCode::NAV_REFUSED, the direction of the refused move.
 enum class NavigatePhase : std::int32_t {
-  kBegin = 1,        // first key move, key down, start of a movement or an action
-  kRepeat = 2,       // a key move while the key is held
-  kMoveStarted = 3,  // a move started by program (ScrollToIndex) or by a pan
-  kMoveEnded = 4,    // the end of a move that started with kMoveStarted
-  kRefusedLeft = 5,
-  kRefusedRight = 6,
-  kRefusedUp = 7,
-  kRefusedDown = 8,
-  kEnd = 9,  // key up, end of a key move, end of an action or movement
+  PHASE_BEGIN = 1,         // first key move, key down, start of a movement or an action
+  PHASE_REPEAT = 2,        // a key move while the key is held
+  PHASE_MOVE_STARTED = 3,  // a move started by program (ScrollToIndex) or by a pan
+  PHASE_MOVE_ENDED = 4,    // the end of a move that started with PHASE_MOVE_STARTED
+  PHASE_REFUSED_LEFT = 5,
+  PHASE_REFUSED_RIGHT = 6,
+  PHASE_REFUSED_UP = 7,
+  PHASE_REFUSED_DOWN = 8,
+  PHASE_END = 9,  // key up, end of a key move, end of an action or movement
 };
 
 // (sender, item): an item is about to be shown (realised first when needed).

@@ -193,10 +193,11 @@ platform::LRESULT CListView::HandleFlick(const platform::GESTUREINFO& gesture) {
     }
   } else if (!IsVertical(motion.direction) && focus_ && focus_->HitTest(point.x, point.y)) {
     // A finger moving left asks for what lies to the right.
-    const NavigateCode code = motion.direction == FlickDirection::kLeft ? NavigateCode::kRight : NavigateCode::kLeft;
+    const NavigateCode code =
+        motion.direction == FlickDirection::kLeft ? NavigateCode::NAV_RIGHT : NavigateCode::NAV_LEFT;
     if (motion.direction != FlickDirection::kNone) {
-      RaiseNavigate(code, NavigatePhase::kBegin);
-      RaiseNavigate(code, NavigatePhase::kEnd);
+      RaiseNavigate(code, NavigatePhase::PHASE_BEGIN);
+      RaiseNavigate(code, NavigatePhase::PHASE_END);
     }
   }
   flick_direction_ = motion.direction;

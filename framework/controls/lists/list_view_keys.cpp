@@ -19,10 +19,10 @@ platform::LRESULT CListView::OnMessage(platform::UINT message, platform::WPARAM 
         DoAction();
         return 1;
       case platform::VK_LEFT:
-        RaiseNavigate(NavigateCode::kLeft, NavigatePhase::kBegin);
+        RaiseNavigate(NavigateCode::NAV_LEFT, NavigatePhase::PHASE_BEGIN);
         return 1;
       case platform::VK_RIGHT:
-        RaiseNavigate(NavigateCode::kRight, NavigatePhase::kBegin);
+        RaiseNavigate(NavigateCode::NAV_RIGHT, NavigatePhase::PHASE_BEGIN);
         return 1;
       case platform::VK_UP:
       case platform::VK_DOWN:
@@ -37,7 +37,8 @@ platform::LRESULT CListView::OnMessage(platform::UINT message, platform::WPARAM 
             Invalidate();
           }
           if (moved) {
-            RaiseNavigate(NavigateCode::kFocus, key_repeat_ ? NavigatePhase::kRepeat : NavigatePhase::kBegin);
+            RaiseNavigate(NavigateCode::NAV_FOCUS,
+                          key_repeat_ ? NavigatePhase::PHASE_REPEAT : NavigatePhase::PHASE_BEGIN);
             key_repeat_ = true;
           }
         }
@@ -48,10 +49,10 @@ platform::LRESULT CListView::OnMessage(platform::UINT message, platform::WPARAM 
   } else if (message == platform::WM_KEYUP) {
     switch (wparam) {
       case platform::VK_LEFT:
-        RaiseNavigate(NavigateCode::kLeft, NavigatePhase::kEnd);
+        RaiseNavigate(NavigateCode::NAV_LEFT, NavigatePhase::PHASE_END);
         return 1;
       case platform::VK_RIGHT:
-        RaiseNavigate(NavigateCode::kRight, NavigatePhase::kEnd);
+        RaiseNavigate(NavigateCode::NAV_RIGHT, NavigatePhase::PHASE_END);
         return 1;
       case platform::VK_UP:
       case platform::VK_DOWN:

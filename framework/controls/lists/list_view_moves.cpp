@@ -35,7 +35,7 @@ platform::HRESULT CListView::ScrollToIndex(int index, float duration, bool /*fad
   focus_column_ = index % columns_;
   program_move_ = true;
   // The start is announced before the focus change, which may end the move at once.
-  RaiseNavigate(NavigateCode::kFocus, NavigatePhase::kMoveStarted);
+  RaiseNavigate(NavigateCode::NAV_FOCUS, NavigatePhase::PHASE_MOVE_STARTED);
   PlayMoveSequence(move, true);
   FinishUnansweredMove();
   return platform::S_OK;
@@ -65,7 +65,7 @@ platform::HRESULT CListView::ScrollToEnd(bool to_first, float duration) {
 }
 
 platform::HRESULT CListView::PlayMoveSequence(float duration, bool /*animate*/) {
-  RaiseNavigate(NavigateCode::kSettled, NavigatePhase::kBegin);
+  RaiseNavigate(NavigateCode::NAV_SETTLED, NavigatePhase::PHASE_BEGIN);
   if (move_sequence_ && focus_) {
     PlaySequenceUnder(move_sequence_.Get(), focus_.Get(), move_sequence_size_,
                       GetFocusIndex() >= IndexOf(previous_focus_row_, previous_focus_column_));
@@ -108,8 +108,8 @@ bool CListView::OnFocusChanged(float duration, CListViewItem* new_item, CListVie
 platform::HRESULT CListView::OnMoveFinished() {
   moving_ = false;
   flick_direction_ = FlickDirection::kNone;
-  RaiseNavigate(NavigateCode::kSettled, NavigatePhase::kEnd);
-  RaiseNavigate(NavigateCode::kFocus, program_move_ ? NavigatePhase::kMoveEnded : NavigatePhase::kEnd);
+  RaiseNavigate(NavigateCode::NAV_SETTLED, NavigatePhase::PHASE_END);
+  RaiseNavigate(NavigateCode::NAV_FOCUS, program_move_ ? NavigatePhase::PHASE_MOVE_ENDED : NavigatePhase::PHASE_END);
   program_move_ = false;
   return platform::S_OK;
 }
@@ -118,9 +118,9 @@ void CListView::DoAction() {
   if (GetItemCount() == 0) {
     return;
   }
-  RaiseNavigate(NavigateCode::kAction, NavigatePhase::kBegin);
+  RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_BEGIN);
   if (!action_sequence_ || !focus_) {
-    RaiseNavigate(NavigateCode::kAction, NavigatePhase::kEnd);
+    RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_END);
     RaiseAction();
     return;
   }
@@ -135,7 +135,7 @@ platform::HRESULT CListView::OnActionSequenceDone() {
   if (action_sequence_) {
     action_sequence_->SetVisibility(0.0F);
   }
-  RaiseNavigate(NavigateCode::kAction, NavigatePhase::kEnd);
+  RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_END);
   RaiseAction();
   return platform::S_OK;
 }

@@ -23,7 +23,7 @@ void CListView::BeginPan() {
   drag_focus_ = false;
   pan_list_ = false;
   program_move_ = true;
-  RaiseNavigate(NavigateCode::kFocus, NavigatePhase::kMoveStarted);
+  RaiseNavigate(NavigateCode::NAV_FOCUS, NavigatePhase::PHASE_MOVE_STARTED);
 }
 
 void CListView::PanBy(float dy) {

@@ -124,7 +124,7 @@ platform::HRESULT CQuartzListView::PlayIntroAnimation(float delay) {
   }
   program_move_ = true;
   previous_focus_row_ = focus_row_;
-  RaiseNavigate(NavigateCode::kFocus, NavigatePhase::kMoveStarted);
+  RaiseNavigate(NavigateCode::NAV_FOCUS, NavigatePhase::PHASE_MOVE_STARTED);
   return PlayFocusTransition(kIntroSlideDuration, false, 0.0F);
 }
 

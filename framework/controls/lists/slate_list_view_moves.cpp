@@ -32,10 +32,10 @@ platform::LRESULT CSlateListView::OnMessage(platform::UINT message, platform::WP
         DoAction();
         return 1;
       case platform::VK_LEFT:
-        RaiseNavigate(NavigateCode::kLeft, NavigatePhase::kBegin);
+        RaiseNavigate(NavigateCode::NAV_LEFT, NavigatePhase::PHASE_BEGIN);
         return 1;
       case platform::VK_RIGHT:
-        RaiseNavigate(NavigateCode::kRight, NavigatePhase::kBegin);
+        RaiseNavigate(NavigateCode::NAV_RIGHT, NavigatePhase::PHASE_BEGIN);
         return 1;
       case platform::VK_UP:
       case platform::VK_DOWN:
@@ -75,7 +75,7 @@ platform::HRESULT CSlateListView::OnVerticalKey(bool up) {
   bool moved = false;
   up ? MoveUp(repeat_duration_, &moved) : MoveDown(repeat_duration_, &moved);
   if (moved) {
-    RaiseNavigate(NavigateCode::kFocus, key_repeat_ ? NavigatePhase::kRepeat : NavigatePhase::kBegin);
+    RaiseNavigate(NavigateCode::NAV_FOCUS, key_repeat_ ? NavigatePhase::PHASE_REPEAT : NavigatePhase::PHASE_BEGIN);
     key_repeat_ = true;
   }
   return platform::S_OK;
@@ -84,20 +84,20 @@ platform::HRESULT CSlateListView::OnVerticalKey(bool up) {
 platform::LRESULT CSlateListView::OnKeyUp(platform::WPARAM key) {
   switch (key) {
     case platform::VK_LEFT:
-      RaiseNavigate(NavigateCode::kLeft, NavigatePhase::kEnd);
+      RaiseNavigate(NavigateCode::NAV_LEFT, NavigatePhase::PHASE_END);
       return 1;
     case platform::VK_RIGHT:
-      RaiseNavigate(NavigateCode::kRight, NavigatePhase::kEnd);
+      RaiseNavigate(NavigateCode::NAV_RIGHT, NavigatePhase::PHASE_END);
       return 1;
     case platform::VK_UP:
     case platform::VK_DOWN:
       key_repeat_ = false;
       return 1;
     case platform::VK_F1:
-      RaiseNavigate(NavigateCode::kSoftKey1, NavigatePhase::kBegin);
+      RaiseNavigate(NavigateCode::NAV_SOFTKEY1, NavigatePhase::PHASE_BEGIN);
       return 1;
     case platform::VK_F2:
-      RaiseNavigate(NavigateCode::kSoftKey2, NavigatePhase::kBegin);
+      RaiseNavigate(NavigateCode::NAV_SOFTKEY2, NavigatePhase::PHASE_BEGIN);
       return 1;
     default:
       return 0;
@@ -214,7 +214,7 @@ platform::HRESULT CSlateListView::PlayMoveSequence(float duration, bool animate)
 
 platform::HRESULT CSlateListView::PlayFocusTransition(float duration, bool animate, float delay) {
   move_open_ = true;
-  RaiseNavigate(NavigateCode::kSettled, NavigatePhase::kBegin);
+  RaiseNavigate(NavigateCode::NAV_SETTLED, NavigatePhase::PHASE_BEGIN);
   if (move_sequence_) {
     RestartSequence(move_sequence_.Get(), GetFocusIndex() >= IndexOf(previous_focus_row_, previous_focus_column_),
                     duration);
@@ -240,8 +240,8 @@ platform::HRESULT CSlateListView::OnMoveFinished() {
   moving_ = false;
   move_open_ = false;
   flick_direction_ = FlickDirection::kNone;
-  RaiseNavigate(NavigateCode::kSettled, NavigatePhase::kEnd);
-  RaiseNavigate(NavigateCode::kFocus, program_move_ ? NavigatePhase::kMoveEnded : NavigatePhase::kEnd);
+  RaiseNavigate(NavigateCode::NAV_SETTLED, NavigatePhase::PHASE_END);
+  RaiseNavigate(NavigateCode::NAV_FOCUS, program_move_ ? NavigatePhase::PHASE_MOVE_ENDED : NavigatePhase::PHASE_END);
   program_move_ = false;
   return platform::S_OK;
 }
@@ -324,7 +324,7 @@ platform::HRESULT CSlateListView::MoveToIndex(int index, float duration, bool fa
     }
   }
   program_move_ = true;
-  RaiseNavigate(NavigateCode::kFocus, NavigatePhase::kMoveStarted);
+  RaiseNavigate(NavigateCode::NAV_FOCUS, NavigatePhase::PHASE_MOVE_STARTED);
   return PlayFocusTransition(duration, true, fade_delay);
 }
 
@@ -368,7 +368,7 @@ void CSlateListView::DoAction() {
       sequence->Play(kHighlightSequenceDuration);
     }
   }
-  RaiseNavigate(NavigateCode::kAction, NavigatePhase::kBegin);
+  RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_BEGIN);
   if (act_now) {
     OnActionSequenceDone();
   }
@@ -378,7 +378,7 @@ platform::HRESULT CSlateListView::OnActionSequenceDone() {
   if (action_sequence_) {
     action_sequence_->SetVisibility(0.0F);
   }
-  RaiseNavigate(NavigateCode::kAction, NavigatePhase::kEnd);
+  RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_END);
   return platform::S_OK;
 }
 

@@ -248,9 +248,9 @@ TEST_F(DataBinderTest, SettlingMarksTheFocusedControl) {
   CControl* focused = list_->GetItem(list_->GetFocusIndex())->GetControl();
   ASSERT_NE(focused, nullptr);
   EXPECT_EQ(focused->RemoveAttachedObject(&kBoundDataSetProperty), platform::E_INVALIDARG);
-  list_->Navigate().Fire(list_, NavigateCode::kFocus, NavigatePhase::kMoveEnded);
+  list_->Navigate().Fire(list_, NavigateCode::NAV_FOCUS, NavigatePhase::PHASE_MOVE_ENDED);
   EXPECT_EQ(focused->RemoveAttachedObject(&kBoundDataSetProperty), platform::E_INVALIDARG);
-  list_->Navigate().Fire(list_, NavigateCode::kSettled, NavigatePhase::kEnd);
+  list_->Navigate().Fire(list_, NavigateCode::NAV_SETTLED, NavigatePhase::PHASE_END);
   EXPECT_EQ(focused->RemoveAttachedObject(&kBoundDataSetProperty), platform::S_OK);
   EXPECT_EQ(focused->RemoveAttachedObject(&kDataIndexProperty), platform::S_OK);
   EXPECT_EQ(list_->RemoveAttachedObject(&kDataIndexProperty), platform::S_OK);

@@ -82,7 +82,7 @@ TEST_F(BaseListViewTest, ForwardInputPassesOnlyKeysAndCommands) {
   EXPECT_EQ(list_->ForwardInput(platform::WM_COMMAND, kFirstMenuItemCommand + 15, 0), 1);
   EXPECT_TRUE(navigation_.empty());
   EXPECT_EQ(list_->ForwardInput(platform::WM_COMMAND, kSoftKey2Command, 0), 1);
-  EXPECT_EQ(navigation_, (std::vector<NavigateRecord>{{NavigateCode::kSoftKey2, NavigatePhase::kBegin}}));
+  EXPECT_EQ(navigation_, (std::vector<NavigateRecord>{{NavigateCode::NAV_SOFTKEY2, NavigatePhase::PHASE_BEGIN}}));
 }
 
 TEST_F(BaseListViewTest, AFocusListNeedsBothHalvesOfEachStatePair) {

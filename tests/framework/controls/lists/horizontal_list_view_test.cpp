@@ -120,9 +120,9 @@ TEST_F(HorizontalListTest, CentredStripKeepsTheFocusInTheMiddleExceptNearTheEnds
   }
   EXPECT_EQ(ListDword(u"FocusRow"), 8U);
   EXPECT_EQ(ListDword(u"ItemCount"), 9U);
-  EXPECT_EQ(Events({Code::kFocus, Phase::kBegin}), 8);
-  EXPECT_EQ(Events({Code::kFocus, Phase::kEnd}), 8);
-  EXPECT_EQ(Events({Code::kSettled, Phase::kBegin}), Events({Code::kSettled, Phase::kEnd}));
+  EXPECT_EQ(Events({Code::NAV_FOCUS, Phase::PHASE_BEGIN}), 8);
+  EXPECT_EQ(Events({Code::NAV_FOCUS, Phase::PHASE_END}), 8);
+  EXPECT_EQ(Events({Code::NAV_SETTLED, Phase::PHASE_BEGIN}), Events({Code::NAV_SETTLED, Phase::PHASE_END}));
 }
 
 TEST_F(HorizontalListTest, HeldKeyStopsAtTheEndAndAFreshPressWraps) {
@@ -131,16 +131,16 @@ TEST_F(HorizontalListTest, HeldKeyStopsAtTheEndAndAFreshPressWraps) {
   Key(platform::WM_KEYUP, platform::VK_RIGHT);
   Settle();
   EXPECT_EQ(strip_->GetFocusIndex(), kNineItems - 1);
-  EXPECT_EQ(Events({Code::kFocus, Phase::kBegin}), 1);
-  EXPECT_EQ(Events({Code::kFocus, Phase::kRepeat}), kNineItems - 2);
+  EXPECT_EQ(Events({Code::NAV_FOCUS, Phase::PHASE_BEGIN}), 1);
+  EXPECT_EQ(Events({Code::NAV_FOCUS, Phase::PHASE_REPEAT}), kNineItems - 2);
 
   navigation_.clear();
   Press(platform::VK_RIGHT);
   EXPECT_EQ(strip_->GetFocusIndex(), 0);
   EXPECT_EQ(HighlightX(), 30);
   EXPECT_EQ(ItemControl(0)->GetX(), 30);
-  EXPECT_EQ(navigation_.back(), (NavigateRecord{Code::kFocus, Phase::kMoveEnded}));
-  EXPECT_EQ(Events({Code::kFocus, Phase::kBegin}), 0);
+  EXPECT_EQ(navigation_.back(), (NavigateRecord{Code::NAV_FOCUS, Phase::PHASE_MOVE_ENDED}));
+  EXPECT_EQ(Events({Code::NAV_FOCUS, Phase::PHASE_BEGIN}), 0);
   // The strip still answers the next key.
   Press(platform::VK_LEFT);
   EXPECT_EQ(strip_->GetFocusIndex(), kNineItems - 1);
@@ -154,8 +154,8 @@ TEST_F(HorizontalListTest, VerticalKeysAndShortListsMoveNothing) {
     platform::WPARAM key;
     std::vector<NavigateRecord> events;
   } cases[] = {
-      {kNineItems, platform::VK_UP, {{Code::kUp, Phase::kBegin}, {Code::kUp, Phase::kEnd}}},
-      {kNineItems, platform::VK_DOWN, {{Code::kDown, Phase::kBegin}, {Code::kDown, Phase::kEnd}}},
+      {kNineItems, platform::VK_UP, {{Code::NAV_UP, Phase::PHASE_BEGIN}, {Code::NAV_UP, Phase::PHASE_END}}},
+      {kNineItems, platform::VK_DOWN, {{Code::NAV_DOWN, Phase::PHASE_BEGIN}, {Code::NAV_DOWN, Phase::PHASE_END}}},
       {1, platform::VK_RIGHT, {}},
       {1, platform::VK_LEFT, {}},
       {0, platform::VK_RIGHT, {}},
@@ -245,7 +245,8 @@ TEST_F(HorizontalListTest, TapFocusesAndActsAndADoubleTapRaisesNothing) {
   Tap(80, 30);
   Settle();
   EXPECT_EQ(strip_->GetFocusIndex(), 1);
-  EXPECT_EQ(navigation_, (std::vector<NavigateRecord>{{Code::kAction, Phase::kBegin}, {Code::kAction, Phase::kEnd}}));
+  EXPECT_EQ(navigation_, (std::vector<NavigateRecord>{{Code::NAV_ACTION, Phase::PHASE_BEGIN},
+                                                      {Code::NAV_ACTION, Phase::PHASE_END}}));
 }
 
 TEST_F(HorizontalListTest, PanDragsTheStripAndSpringsBackAtTheEnds) {
@@ -266,7 +267,7 @@ TEST_F(HorizontalListTest, PanDragsTheStripAndSpringsBackAtTheEnds) {
   Settle();
   // Released in the middle: the items stay where the finger left them, the focus index too.
   EXPECT_EQ(strip_->GetFocusIndex(), 3);
-  EXPECT_EQ(navigation_.front(), (NavigateRecord{Code::kFocus, Phase::kMoveStarted}));
+  EXPECT_EQ(navigation_.front(), (NavigateRecord{Code::NAV_FOCUS, Phase::PHASE_MOVE_STARTED}));
 
   // Dragged to the right past the first item's end place: the drag stops there and the strip
   // settles with the focus on item 0.
@@ -279,7 +280,7 @@ TEST_F(HorizontalListTest, PanDragsTheStripAndSpringsBackAtTheEnds) {
   FingerUp(220, 30);
   Settle();
   EXPECT_EQ(ItemControl(0)->GetX(), static_cast<int>(strip_->GetFocusX(0)));
-  EXPECT_EQ(navigation_.back(), (NavigateRecord{Code::kFocus, Phase::kMoveStarted}));
+  EXPECT_EQ(navigation_.back(), (NavigateRecord{Code::NAV_FOCUS, Phase::PHASE_MOVE_STARTED}));
   Press(platform::VK_RIGHT);
   EXPECT_FALSE(strip_->IsMoving());
 }
@@ -299,7 +300,7 @@ TEST_F(HorizontalListTest, AFlickPastTheLastItemSpringsBackOntoIt) {
   EXPECT_EQ(strip_->GetFocusIndex(), kNineItems - 1);
   EXPECT_EQ(ItemControl(kNineItems - 1)->GetX(), 170);
   EXPECT_EQ(HighlightX(), 170);
-  EXPECT_EQ(navigation_.back(), (NavigateRecord{Code::kFocus, Phase::kMoveEnded}));
+  EXPECT_EQ(navigation_.back(), (NavigateRecord{Code::NAV_FOCUS, Phase::PHASE_MOVE_ENDED}));
   EXPECT_FALSE(strip_->IsMoving());
   Press(platform::VK_LEFT);
   EXPECT_EQ(strip_->GetFocusIndex(), kNineItems - 2);
@@ -322,9 +323,10 @@ TEST_F(HorizontalListTest, ActionSequencesReportTheEndOnTheirLastFrameOrAtOnce) 
     };
     strip_->OnAction().Add(MakeDelegate(&actions, count));
     Key(platform::WM_KEYDOWN, platform::VK_RETURN);
-    EXPECT_EQ(Events({Code::kAction, Phase::kEnd}), frames < 2 ? 1 : 0) << frames;
+    EXPECT_EQ(Events({Code::NAV_ACTION, Phase::PHASE_END}), frames < 2 ? 1 : 0) << frames;
     Settle();
-    EXPECT_EQ(navigation_, (std::vector<NavigateRecord>{{Code::kAction, Phase::kBegin}, {Code::kAction, Phase::kEnd}}))
+    EXPECT_EQ(navigation_, (std::vector<NavigateRecord>{{Code::NAV_ACTION, Phase::PHASE_BEGIN},
+                                                        {Code::NAV_ACTION, Phase::PHASE_END}}))
         << frames;
     EXPECT_EQ(actions, 1) << frames;
   }
@@ -348,7 +350,7 @@ TEST_F(HorizontalListTest, FreeScrollMovesTheStripAndTakesAReleasedFirstItemAsOf
   for (int press = 0; press < 6; ++press) {
     Press(platform::VK_LEFT);
   }
-  EXPECT_EQ(Events({Code::kFocus, Phase::kBegin}), 6);
+  EXPECT_EQ(Events({Code::NAV_FOCUS, Phase::PHASE_BEGIN}), 6);
   ASSERT_NE(ItemControl(0), nullptr);
   EXPECT_EQ(ItemControl(0)->GetX(), 0);
   EXPECT_FALSE(strip_->IsMoving());
@@ -415,7 +417,8 @@ TEST_F(HorizontalListTest, AfterRandomInputTheStripStillAnswersTheNextKey) {
     EXPECT_FALSE(strip_->IsMoving()) << geared;
     navigation_.clear();
     Press(platform::VK_RIGHT);
-    EXPECT_TRUE(Events({Code::kFocus, Phase::kBegin}) == 1 || Events({Code::kFocus, Phase::kMoveStarted}) == 1)
+    EXPECT_TRUE(Events({Code::NAV_FOCUS, Phase::PHASE_BEGIN}) == 1 ||
+                Events({Code::NAV_FOCUS, Phase::PHASE_MOVE_STARTED}) == 1)
         << geared;
     EXPECT_FALSE(strip_->IsMoving()) << geared;
   }

@@ -51,7 +51,7 @@ int Count(const std::vector<NavigateRecord>& records, NavigateRecord wanted) {
 
 NavigateRecord LastFocusEvent(const std::vector<NavigateRecord>& records) {
   for (auto it = records.rbegin(); it != records.rend(); ++it) {
-    if (it->first == Code::kFocus) {
+    if (it->first == Code::NAV_FOCUS) {
       return *it;
     }
   }
@@ -83,17 +83,18 @@ TEST_F(ListViewTest, AHeldKeyRunsToTheEndAndBumpsOncePerFurtherRepeat) {
 TEST_F(ListViewTest, KeyMovesReportTheirPhasesInOrder) {
   ASSERT_GE(LoadList(ListLayout{}, kNineRows), 0);
   Key(platform::WM_KEYDOWN, platform::VK_DOWN);
-  EXPECT_EQ(navigation_, (std::vector<NavigateRecord>{{Code::kSettled, Phase::kBegin}, {Code::kFocus, Phase::kBegin}}));
+  EXPECT_EQ(navigation_, (std::vector<NavigateRecord>{{Code::NAV_SETTLED, Phase::PHASE_BEGIN},
+                                                      {Code::NAV_FOCUS, Phase::PHASE_BEGIN}}));
   Settle();
   EXPECT_EQ(navigation_.size(), 4U);
-  EXPECT_EQ(navigation_[2], NavigateRecord(Code::kSettled, Phase::kEnd));
-  EXPECT_EQ(navigation_[3], NavigateRecord(Code::kFocus, Phase::kEnd));
+  EXPECT_EQ(navigation_[2], NavigateRecord(Code::NAV_SETTLED, Phase::PHASE_END));
+  EXPECT_EQ(navigation_[3], NavigateRecord(Code::NAV_FOCUS, Phase::PHASE_END));
   navigation_.clear();
   Key(platform::WM_KEYDOWN, platform::VK_DOWN);
-  EXPECT_EQ(navigation_, (std::vector<NavigateRecord>{{Code::kSettled, Phase::kBegin},
-                                                      {Code::kSettled, Phase::kEnd},
-                                                      {Code::kFocus, Phase::kEnd},
-                                                      {Code::kFocus, Phase::kRepeat}}));
+  EXPECT_EQ(navigation_, (std::vector<NavigateRecord>{{Code::NAV_SETTLED, Phase::PHASE_BEGIN},
+                                                      {Code::NAV_SETTLED, Phase::PHASE_END},
+                                                      {Code::NAV_FOCUS, Phase::PHASE_END},
+                                                      {Code::NAV_FOCUS, Phase::PHASE_REPEAT}}));
   EXPECT_EQ(list_->GetFocusRow(), 2);
 }
 
@@ -103,11 +104,11 @@ TEST_F(ListViewTest, AFreshPressAtTheEndWrapsAndEveryProgramMoveEnds) {
   Settle();
   navigation_.clear();
   Key(platform::WM_KEYDOWN, platform::VK_DOWN);
-  EXPECT_EQ(Count(navigation_, {Code::kFocus, Phase::kBegin}), 0);
-  EXPECT_EQ(Count(navigation_, {Code::kFocus, Phase::kMoveStarted}), 1);
+  EXPECT_EQ(Count(navigation_, {Code::NAV_FOCUS, Phase::PHASE_BEGIN}), 0);
+  EXPECT_EQ(Count(navigation_, {Code::NAV_FOCUS, Phase::PHASE_MOVE_STARTED}), 1);
   Settle();
   EXPECT_EQ(list_->GetFocusRow(), 0);
-  EXPECT_EQ(LastFocusEvent(navigation_), NavigateRecord(Code::kFocus, Phase::kMoveEnded));
+  EXPECT_EQ(LastFocusEvent(navigation_), NavigateRecord(Code::NAV_FOCUS, Phase::PHASE_MOVE_ENDED));
 }
 
 TEST_F(ListViewTest, APanMovesTheFocusByWholeRowsAndEndsItsMove) {
@@ -125,8 +126,8 @@ TEST_F(ListViewTest, APanMovesTheFocusByWholeRowsAndEndsItsMove) {
   Snapshot();
   EXPECT_EQ(ListDword(u"FocusRow"), 2U);
   EXPECT_EQ(ChildDword(u"Focus.2", u"YPos"), 60U);
-  EXPECT_EQ(Count(navigation_, {Code::kFocus, Phase::kMoveStarted}), 2);
-  EXPECT_EQ(LastFocusEvent(navigation_), NavigateRecord(Code::kFocus, Phase::kMoveEnded));
+  EXPECT_EQ(Count(navigation_, {Code::NAV_FOCUS, Phase::PHASE_MOVE_STARTED}), 2);
+  EXPECT_EQ(LastFocusEvent(navigation_), NavigateRecord(Code::NAV_FOCUS, Phase::PHASE_MOVE_ENDED));
 }
 
 TEST_F(ListViewTest, ATapMovesTheFocusAndADoubleTapActsOnlyAfterAMovingTap) {
@@ -135,14 +136,14 @@ TEST_F(ListViewTest, ATapMovesTheFocusAndADoubleTapActsOnlyAfterAMovingTap) {
   Tap(120, 190);
   Settle();
   EXPECT_EQ(list_->GetFocusRow(), 4);
-  EXPECT_EQ(LastFocusEvent(navigation_), NavigateRecord(Code::kFocus, Phase::kMoveEnded));
+  EXPECT_EQ(LastFocusEvent(navigation_), NavigateRecord(Code::NAV_FOCUS, Phase::PHASE_MOVE_ENDED));
   navigation_.clear();
   // The highlight now stands at 4 x 30 = 120: a tap on it acts, a double tap right after does not again.
   Tap(120, 150);
   Tap(120, 150);
   Settle();
-  EXPECT_EQ(Count(navigation_, {Code::kAction, Phase::kBegin}), 1);
-  EXPECT_EQ(Count(navigation_, {Code::kAction, Phase::kEnd}), 1);
+  EXPECT_EQ(Count(navigation_, {Code::NAV_ACTION, Phase::PHASE_BEGIN}), 1);
+  EXPECT_EQ(Count(navigation_, {Code::NAV_ACTION, Phase::PHASE_END}), 1);
 }
 
 TEST_F(ListViewTest, HitTestCountsRowsFromTheHighlightAndClampsTheColumn) {
@@ -225,10 +226,10 @@ TEST_F(ListViewTest, ActionSequencesReportTheEndOnTheirLastFrameOrAtOnce) {
     };
     list_->OnAction().Add(MakeDelegate(&actions, count));
     Key(platform::WM_KEYDOWN, platform::VK_RETURN);
-    EXPECT_EQ(Count(navigation_, {Code::kAction, Phase::kBegin}), 1);
-    EXPECT_EQ(Count(navigation_, {Code::kAction, Phase::kEnd}), test.ended_at_once ? 1 : 0) << test.frames;
+    EXPECT_EQ(Count(navigation_, {Code::NAV_ACTION, Phase::PHASE_BEGIN}), 1);
+    EXPECT_EQ(Count(navigation_, {Code::NAV_ACTION, Phase::PHASE_END}), test.ended_at_once ? 1 : 0) << test.frames;
     Settle();
-    EXPECT_EQ(Count(navigation_, {Code::kAction, Phase::kEnd}), 1) << test.frames;
+    EXPECT_EQ(Count(navigation_, {Code::NAV_ACTION, Phase::PHASE_END}), 1) << test.frames;
     EXPECT_EQ(actions, 1) << test.frames;
   }
 }
@@ -318,7 +319,7 @@ TEST_F(ListViewTest, AfterRandomInputEveryListStillAnswersTheNextKey) {
     Key(platform::WM_KEYDOWN, key);
     Key(platform::WM_KEYUP, key);
     Settle();
-    EXPECT_EQ(Count(navigation_, {Code::kFocus, Phase::kBegin}), 1);
+    EXPECT_EQ(Count(navigation_, {Code::NAV_FOCUS, Phase::PHASE_BEGIN}), 1);
     EXPECT_EQ(list_->GetFocusRow(), row == 0 ? 1 : row - 1);
     EXPECT_FALSE(list_->IsMoving());
   }

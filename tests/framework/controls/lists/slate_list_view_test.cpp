@@ -27,7 +27,7 @@ int Count(const std::vector<NavigateRecord>& records, NavigateRecord wanted) {
 
 NavigateRecord LastFocusEvent(const std::vector<NavigateRecord>& records) {
   for (auto it = records.rbegin(); it != records.rend(); ++it) {
-    if (it->first == Code::kFocus) {
+    if (it->first == Code::NAV_FOCUS) {
       return *it;
     }
   }
@@ -94,11 +94,12 @@ TEST_F(SlateListTest, EveryMoveStartReportsOneEnd) {
   Press(platform::VK_UP);  // at row 0: wraps to the last row
   ASSERT_GE(static_cast<CListView*>(list_)->ScrollToIndex(4, 0.2F, false, AnimationCurve::kEaseInOut), 0);
   Settle();
-  EXPECT_EQ(Count(navigation_, {Code::kSettled, Phase::kBegin}), Count(navigation_, {Code::kSettled, Phase::kEnd}));
-  EXPECT_EQ(Count(navigation_, {Code::kFocus, Phase::kBegin}), 4);
-  EXPECT_EQ(Count(navigation_, {Code::kFocus, Phase::kEnd}), 4);
-  EXPECT_EQ(Count(navigation_, {Code::kFocus, Phase::kMoveStarted}), 2);
-  EXPECT_EQ(Count(navigation_, {Code::kFocus, Phase::kMoveEnded}), 2);
+  EXPECT_EQ(Count(navigation_, {Code::NAV_SETTLED, Phase::PHASE_BEGIN}),
+            Count(navigation_, {Code::NAV_SETTLED, Phase::PHASE_END}));
+  EXPECT_EQ(Count(navigation_, {Code::NAV_FOCUS, Phase::PHASE_BEGIN}), 4);
+  EXPECT_EQ(Count(navigation_, {Code::NAV_FOCUS, Phase::PHASE_END}), 4);
+  EXPECT_EQ(Count(navigation_, {Code::NAV_FOCUS, Phase::PHASE_MOVE_STARTED}), 2);
+  EXPECT_EQ(Count(navigation_, {Code::NAV_FOCUS, Phase::PHASE_MOVE_ENDED}), 2);
   Snapshot();
   EXPECT_EQ(ListDword(u"FocusRow"), 4U);
 }
@@ -144,7 +145,7 @@ TEST_F(SlateListTest, APanMovesTheFocusByWholeRowsAndSettles) {
   Snapshot();
   EXPECT_EQ(ListDword(u"FocusRow"), 2U);
   EXPECT_EQ(ChildDword(u"Focus.2", u"YPos"), 60U);
-  EXPECT_EQ(LastFocusEvent(navigation_), (NavigateRecord{Code::kFocus, Phase::kMoveEnded}));
+  EXPECT_EQ(LastFocusEvent(navigation_), (NavigateRecord{Code::NAV_FOCUS, Phase::PHASE_MOVE_ENDED}));
 }
 
 TEST_F(SlateListTest, HeldKeysAccelerateAndStopAtTheEnd) {
