@@ -27,15 +27,15 @@ HRESULT StringCchVPrintf(std::span<char16_t> destination, std::u16string_view fo
       writer.Put(c);
       continue;
     }
-    const auto spec = ParseConversion(format);
-    if (!spec) {
+    const auto conversion = ParseConversion(format);
+    if (!conversion) {
       return RefuseFormat(destination);
     }
-    if (spec->conversion == u'%') {
+    if (conversion->letter == u'%') {
       writer.Put(u'%');
       continue;
     }
-    if (next_argument >= arguments.size() || !WriteConversion(writer, *spec, arguments[next_argument])) {
+    if (next_argument >= arguments.size() || !WriteConversion(writer, *conversion, arguments[next_argument])) {
       return RefuseFormat(destination);
     }
     ++next_argument;

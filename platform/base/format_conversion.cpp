@@ -27,7 +27,7 @@ bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
 }
 
-// A decimal field of the spec, saturating at the longest string.
+// A decimal field of the conversion, saturating at the longest string.
 std::size_t ReadNumber(std::u16string_view& text) {
   std::size_t value = 0;
   while (!text.empty() && IsDigit(text.front())) {
@@ -37,37 +37,37 @@ std::size_t ReadNumber(std::u16string_view& text) {
   return value;
 }
 
-void ReadFlags(std::u16string_view& text, ConversionSpec& spec) {
+void ReadFlags(std::u16string_view& text, Conversion& conversion) {
   while (!text.empty() && kFlags.find(text.front()) != std::u16string_view::npos) {
     switch (text.front()) {
       case u'-':
-        spec.left_align = true;
+        conversion.left_align = true;
         break;
       case u'+':
-        spec.plus_sign = true;
+        conversion.plus_sign = true;
         break;
       case u' ':
-        spec.space_sign = true;
+        conversion.space_sign = true;
         break;
       case u'#':
-        spec.alternate = true;
+        conversion.alternate = true;
         break;
       default:
-        spec.zero_pad = true;
+        conversion.zero_pad = true;
         break;
     }
     text.remove_prefix(1);
   }
 }
 
-void ReadSize(std::u16string_view& text, ConversionSpec& spec) {
+void ReadSize(std::u16string_view& text, Conversion& conversion) {
   if (text.starts_with(u"ll") || text.starts_with(u"I64")) {
-    spec.size = ConversionSpec::Size::kLong64;
+    conversion.size = Conversion::Size::kLong64;
     text.remove_prefix(text.front() == u'l' ? 2 : 3);
   } else if (text.starts_with(u'l')) {
     text.remove_prefix(1);
   } else if (text.starts_with(u'h')) {
-    spec.size = ConversionSpec::Size::kShort;
+    conversion.size = Conversion::Size::kShort;
     text.remove_prefix(1);
   }
 }
@@ -81,37 +81,37 @@ struct NumberParts {
   bool zero_pad_allowed = true;
 };
 
-void WritePadded(BoundedWriter& writer, const ConversionSpec& spec, const NumberParts& parts) {
+void WritePadded(BoundedWriter& writer, const Conversion& conversion, const NumberParts& parts) {
   const std::size_t length = parts.sign.size() + parts.prefix.size() + parts.leading_zeros + parts.digits.size();
-  const std::size_t padding = spec.width > length ? spec.width - length : 0;
-  const bool zero_fill = spec.zero_pad && !spec.left_align && parts.zero_pad_allowed;
-  if (!spec.left_align && !zero_fill) {
+  const std::size_t padding = conversion.width > length ? conversion.width - length : 0;
+  const bool zero_fill = conversion.zero_pad && !conversion.left_align && parts.zero_pad_allowed;
+  if (!conversion.left_align && !zero_fill) {
     writer.Repeat(u' ', padding);
   }
   writer.Put(parts.sign);
   writer.Put(parts.prefix);
   writer.Repeat(u'0', parts.leading_zeros + (zero_fill ? padding : 0));
   writer.Put(parts.digits);
-  if (spec.left_align) {
+  if (conversion.left_align) {
     writer.Repeat(u' ', padding);
   }
 }
 
-std::u16string_view SignOf(const ConversionSpec& spec, bool negative) {
+std::u16string_view SignOf(const Conversion& conversion, bool negative) {
   if (negative) {
     return u"-";
   }
-  if (spec.plus_sign) {
+  if (conversion.plus_sign) {
     return u"+";
   }
-  return spec.space_sign ? u" " : u"";
+  return conversion.space_sign ? u" " : u"";
 }
 
-std::uint64_t SizeMask(ConversionSpec::Size size) {
+std::uint64_t SizeMask(Conversion::Size size) {
   switch (size) {
-    case ConversionSpec::Size::kShort:
+    case Conversion::Size::kShort:
       return kShortMask;
-    case ConversionSpec::Size::kInt:
+    case Conversion::Size::kInt:
       return kIntMask;
     default:
       return ~std::uint64_t{0};
@@ -119,31 +119,31 @@ std::uint64_t SizeMask(ConversionSpec::Size size) {
 }
 
 // The bits as the conversion's size sees them, sign-extended from that size when `is_signed`.
-std::int64_t SignedValue(std::uint64_t bits, ConversionSpec::Size size) {
+std::int64_t SignedValue(std::uint64_t bits, Conversion::Size size) {
   switch (size) {
-    case ConversionSpec::Size::kShort:
+    case Conversion::Size::kShort:
       return static_cast<std::int16_t>(static_cast<std::uint16_t>(bits & kShortMask));
-    case ConversionSpec::Size::kInt:
+    case Conversion::Size::kInt:
       return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits & kIntMask));
     default:
       return static_cast<std::int64_t>(bits);
   }
 }
 
-bool WriteInteger(BoundedWriter& writer, const ConversionSpec& spec, const FormatArg& argument) {
+bool WriteInteger(BoundedWriter& writer, const Conversion& conversion, const FormatArg& argument) {
   if (!argument.IsInteger()) {
     return false;
   }
-  const bool is_signed = spec.conversion == u'd' || spec.conversion == u'i';
-  std::uint64_t magnitude = argument.IntegerBits() & SizeMask(spec.size);
+  const bool is_signed = conversion.letter == u'd' || conversion.letter == u'i';
+  std::uint64_t magnitude = argument.IntegerBits() & SizeMask(conversion.size);
   bool negative = false;
   if (is_signed) {
-    const std::int64_t value = SignedValue(argument.IntegerBits(), spec.size);
+    const std::int64_t value = SignedValue(argument.IntegerBits(), conversion.size);
     negative = value < 0;
     magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   }
-  const bool hex = spec.conversion == u'x' || spec.conversion == u'X';
-  const std::u16string_view digit_set = spec.conversion == u'X' ? u"0123456789ABCDEF" : u"0123456789abcdef";
+  const bool hex = conversion.letter == u'x' || conversion.letter == u'X';
+  const std::u16string_view digit_set = conversion.letter == u'X' ? u"0123456789ABCDEF" : u"0123456789abcdef";
   std::array<char16_t, kIntegerDigitsCapacity> digits{};
   std::size_t count = 0;
   const unsigned base = hex ? kHexadecimal : kDecimal;
@@ -151,20 +151,20 @@ bool WriteInteger(BoundedWriter& writer, const ConversionSpec& spec, const Forma
     digits[count++] = digit_set[rest % base];
   }
   std::reverse(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(count));
-  const std::size_t minimum_digits = spec.precision.value_or(1);
+  const std::size_t minimum_digits = conversion.precision.value_or(1);
   NumberParts parts;
-  parts.sign = is_signed ? SignOf(spec, negative) : u"";
-  parts.prefix = hex && spec.alternate && magnitude != 0 ? (spec.conversion == u'X' ? u"0X" : u"0x") : u"";
+  parts.sign = is_signed ? SignOf(conversion, negative) : u"";
+  parts.prefix = hex && conversion.alternate && magnitude != 0 ? (conversion.letter == u'X' ? u"0X" : u"0x") : u"";
   parts.leading_zeros = minimum_digits > count ? minimum_digits - count : 0;
   parts.digits = std::u16string_view(digits.data(), count);
   // As in C, a precision asks for exact digits, so the '0' flag no longer pads.
-  parts.zero_pad_allowed = !spec.precision;
-  WritePadded(writer, spec, parts);
+  parts.zero_pad_allowed = !conversion.precision;
+  WritePadded(writer, conversion, parts);
   return true;
 }
 
-bool WriteFloat(BoundedWriter& writer, const ConversionSpec& spec, const FormatArg& argument) {
-  const std::size_t precision = spec.precision.value_or(kDefaultFloatPrecision);
+bool WriteFloat(BoundedWriter& writer, const Conversion& conversion, const FormatArg& argument) {
+  const std::size_t precision = conversion.precision.value_or(kDefaultFloatPrecision);
   if (argument.GetKind() != FormatArg::Kind::kFloat || precision > kMaxFloatPrecision) {
     return false;
   }
@@ -172,7 +172,7 @@ bool WriteFloat(BoundedWriter& writer, const ConversionSpec& spec, const FormatA
   std::array<char, kFloatDigitsCapacity> narrow{};
   std::size_t length = 0;
   NumberParts parts;
-  parts.sign = SignOf(spec, std::signbit(value));
+  parts.sign = SignOf(conversion, std::signbit(value));
   if (std::isnan(value) || std::isinf(value)) {
     const std::string_view word = std::isnan(value) ? "nan" : "inf";
     length = word.copy(narrow.data(), word.size());
@@ -185,72 +185,72 @@ bool WriteFloat(BoundedWriter& writer, const ConversionSpec& spec, const FormatA
       return false;
     }
     length = static_cast<std::size_t>(result.ptr - narrow.data());
-    if (spec.alternate && precision == 0) {
+    if (conversion.alternate && precision == 0) {
       narrow[length++] = '.';
     }
   }
   std::array<char16_t, kFloatDigitsCapacity> wide{};
   std::copy(narrow.begin(), narrow.begin() + static_cast<std::ptrdiff_t>(length), wide.begin());
   parts.digits = std::u16string_view(wide.data(), length);
-  WritePadded(writer, spec, parts);
+  WritePadded(writer, conversion, parts);
   return true;
 }
 
-bool WriteText(BoundedWriter& writer, const ConversionSpec& spec, std::u16string_view text) {
-  if (spec.precision) {
-    text = text.substr(0, std::min(*spec.precision, text.size()));
+bool WriteText(BoundedWriter& writer, const Conversion& conversion, std::u16string_view text) {
+  if (conversion.precision) {
+    text = text.substr(0, std::min(*conversion.precision, text.size()));
   }
   NumberParts parts;
   parts.digits = text;
   parts.zero_pad_allowed = false;
-  WritePadded(writer, spec, parts);
+  WritePadded(writer, conversion, parts);
   return true;
 }
 
 }  // namespace
 
-std::optional<ConversionSpec> ParseConversion(std::u16string_view& text) {
-  ConversionSpec spec;
+std::optional<Conversion> ParseConversion(std::u16string_view& text) {
+  Conversion conversion;
   if (text.starts_with(u'%')) {
     text.remove_prefix(1);
-    spec.conversion = u'%';
-    return spec;
+    conversion.letter = u'%';
+    return conversion;
   }
-  ReadFlags(text, spec);
-  spec.width = ReadNumber(text);
+  ReadFlags(text, conversion);
+  conversion.width = ReadNumber(text);
   if (text.starts_with(u'.')) {
     text.remove_prefix(1);
-    spec.precision = ReadNumber(text);
+    conversion.precision = ReadNumber(text);
   }
-  ReadSize(text, spec);
+  ReadSize(text, conversion);
   if (text.empty() || kConversions.find(text.front()) == std::u16string_view::npos) {
     return std::nullopt;
   }
-  spec.conversion = text.front();
+  conversion.letter = text.front();
   text.remove_prefix(1);
-  return spec;
+  return conversion;
 }
 
-bool WriteConversion(BoundedWriter& writer, const ConversionSpec& spec, const FormatArg& argument) {
-  switch (spec.conversion) {
+bool WriteConversion(BoundedWriter& writer, const Conversion& conversion, const FormatArg& argument) {
+  switch (conversion.letter) {
     case u'%':
       writer.Put(u'%');
       return true;
     case u's':
-      return argument.GetKind() == FormatArg::Kind::kString && WriteText(writer, spec, argument.String());
+      return argument.GetKind() == FormatArg::Kind::kString && WriteText(writer, conversion, argument.String());
     case u'c': {
       if (!argument.IsInteger()) {
         return false;
       }
       const auto c = static_cast<char16_t>(argument.IntegerBits() & kShortMask);
-      ConversionSpec whole = spec;
+      Conversion whole = conversion;
       whole.precision.reset();
       return WriteText(writer, whole, std::u16string_view(&c, 1));
     }
     case u'f':
-      return WriteFloat(writer, spec, argument);
+      return WriteFloat(writer, conversion, argument);
     default:
-      return WriteInteger(writer, spec, argument);
+      return WriteInteger(writer, conversion, argument);
   }
 }
 

@@ -12,7 +12,7 @@
 
 namespace platform {
 
-struct ConversionSpec {
+struct Conversion {
   bool left_align = false;
   bool plus_sign = false;
   bool space_sign = false;
@@ -21,14 +21,14 @@ struct ConversionSpec {
   std::size_t width = 0;
   std::optional<std::size_t> precision;
   enum class Size { kShort, kInt, kLong64 } size = Size::kInt;
-  char16_t conversion = u'\0';
+  char16_t letter = u'\0';
 };
 
 // Reads a conversion that starts after its '%' and moves `text` past it. Nothing for a malformed or
 // unknown conversion. "%%" reads as the conversion '%'.
-std::optional<ConversionSpec> ParseConversion(std::u16string_view& text);
+std::optional<Conversion> ParseConversion(std::u16string_view& text);
 
-// Writes `argument` by `spec`; false when the argument's kind does not suit the conversion.
-bool WriteConversion(BoundedWriter& writer, const ConversionSpec& spec, const FormatArg& argument);
+// Writes `argument` by `conversion`; false when the argument's kind does not suit the conversion.
+bool WriteConversion(BoundedWriter& writer, const Conversion& conversion, const FormatArg& argument);
 
 }  // namespace platform

@@ -27,43 +27,43 @@ std::optional<std::size_t> ReadInsertNumber(std::u16string_view& text) {
   return number;
 }
 
-// The conversion that an insert without a spec gets from its own kind.
-ConversionSpec DefaultSpec(const FormatArg& insert) {
-  ConversionSpec spec;
+// The conversion that an insert without its own format gets from its own kind.
+Conversion DefaultConversion(const FormatArg& insert) {
+  Conversion conversion;
   switch (insert.GetKind()) {
     case FormatArg::Kind::kSigned:
-      spec.conversion = u'd';
-      spec.size = ConversionSpec::Size::kLong64;
+      conversion.letter = u'd';
+      conversion.size = Conversion::Size::kLong64;
       break;
     case FormatArg::Kind::kUnsigned:
-      spec.conversion = u'u';
-      spec.size = ConversionSpec::Size::kLong64;
+      conversion.letter = u'u';
+      conversion.size = Conversion::Size::kLong64;
       break;
     case FormatArg::Kind::kFloat:
-      spec.conversion = u'f';
+      conversion.letter = u'f';
       break;
     case FormatArg::Kind::kCharacter:
-      spec.conversion = u'c';
+      conversion.letter = u'c';
       break;
     default:
-      spec.conversion = u's';
+      conversion.letter = u's';
       break;
   }
-  return spec;
+  return conversion;
 }
 
-// Reads "!spec!" when it follows an insert number. Nothing when it is malformed.
-std::optional<ConversionSpec> ReadInsertSpec(std::u16string_view& text, const FormatArg& insert) {
+// Reads "!conversion!" when it follows an insert number. Nothing when it is malformed.
+std::optional<Conversion> ReadInsertConversion(std::u16string_view& text, const FormatArg& insert) {
   if (!text.starts_with(u'!')) {
-    return DefaultSpec(insert);
+    return DefaultConversion(insert);
   }
   text.remove_prefix(1);
-  const auto spec = ParseConversion(text);
-  if (!spec || spec->conversion == u'%' || !text.starts_with(u'!')) {
+  const auto conversion = ParseConversion(text);
+  if (!conversion || conversion->letter == u'%' || !text.starts_with(u'!')) {
     return std::nullopt;
   }
   text.remove_prefix(1);
-  return spec;
+  return conversion;
 }
 
 // Writes the insert whose '%' was just read; false for a malformed or unsuitable insert.
@@ -73,8 +73,8 @@ bool WriteInsert(BoundedWriter& writer, std::u16string_view& message, std::span<
     return false;
   }
   const FormatArg& insert = inserts[*number - 1];
-  const auto spec = ReadInsertSpec(message, insert);
-  return spec && WriteConversion(writer, *spec, insert);
+  const auto conversion = ReadInsertConversion(message, insert);
+  return conversion && WriteConversion(writer, *conversion, insert);
 }
 
 }  // namespace
