@@ -30,20 +30,32 @@ platform::HRESULT CListView::Clone(CControl* /*parent*/, platform::RefPtr<CContr
   return platform::E_NOTIMPL;
 }
 
-platform::HRESULT CListView::InitFromResource(CControl* parent, const CResourceControl* resource) {
+const CResourceListView* CListView::ListDescriptionOf(const CResourceControl* resource) {
   if (!resource || !resource->IsKindOf(CResourceListView::kTypeId)) {
-    return platform::E_INVALIDARG;
+    return nullptr;
   }
   const auto& list = static_cast<const CResourceListView&>(*resource);
-  // Columns and the item size divide the geometry; a layout without digits gives 0.
   if (list.GetColumns() < 1 || list.GetItemSize().cx < 1 || list.GetItemSize().cy < 1) {
-    return platform::E_INVALIDARG;
+    return nullptr;
   }
-  RETURN_IF_FAILED(CControl::InitFromResource(parent, resource));
+  return &list;
+}
+
+void CListView::TakeGridOf(const CResourceListView& list) {
   columns_ = list.GetColumns();
   visible_rows_ = list.GetRows();
   item_width_ = list.GetItemSize().cx;
   item_height_ = list.GetItemSize().cy;
+}
+
+platform::HRESULT CListView::InitFromResource(CControl* parent, const CResourceControl* resource) {
+  const CResourceListView* description = ListDescriptionOf(resource);
+  if (!description) {
+    return platform::E_INVALIDARG;
+  }
+  const auto& list = *description;
+  RETURN_IF_FAILED(CControl::InitFromResource(parent, resource));
+  TakeGridOf(list);
   vibrate_on_bump_ = list.GetVibrateOnBump();
   const SizeF size = GetSize();
   list_width_ = static_cast<int>(size.width);

@@ -29,6 +29,8 @@
 
 namespace framework {
 
+class CResourceListView;
+
 class CControlSequence;
 class CListView;
 
@@ -173,6 +175,13 @@ class CListView : public CBaseListView {
 
  protected:
   ~CListView() override;
+
+  // The list description that `resource` is, or null when it is none or when its columns or item size,
+  // which divide the geometry, are below 1 (a layout without digits gives 0). Both refuse it with
+  // E_INVALIDARG before the list attaches.
+  static const CResourceListView* ListDescriptionOf(const CResourceControl* resource);
+  // Takes the columns, the visible rows and the item size from the description.
+  void TakeGridOf(const CResourceListView& list);
 
   // The focus index of (row, column).
   int IndexOf(int row, int column) const { return column + (columns_ * row); }

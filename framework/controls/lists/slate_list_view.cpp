@@ -18,21 +18,15 @@ bool CSlateListView::IsKindOf(TypeId type) const {
 }
 
 platform::HRESULT CSlateListView::InitFromResource(CControl* parent, const CResourceControl* resource) {
-  if (!resource || !resource->IsKindOf(CResourceListView::kTypeId)) {
+  const CResourceListView* description = ListDescriptionOf(resource);
+  if (!description) {
     return platform::E_INVALIDARG;
   }
-  const auto& list = static_cast<const CResourceListView&>(*resource);
-  // Columns and the item size divide the geometry; a layout without digits gives 0.
-  if (list.GetColumns() < 1 || list.GetItemSize().cx < 1 || list.GetItemSize().cy < 1) {
-    return platform::E_INVALIDARG;
-  }
+  const auto& list = *description;
   // The list view's initialisation is replaced, not extended: only the control part is shared.
   // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   RETURN_IF_FAILED(CControl::InitFromResource(parent, resource));
-  columns_ = list.GetColumns();
-  visible_rows_ = list.GetRows();
-  item_width_ = list.GetItemSize().cx;
-  item_height_ = list.GetItemSize().cy;
+  TakeGridOf(list);
   const SizeF size = GetSize();
   list_width_ = static_cast<int>(size.width);
   list_height_ = static_cast<int>(size.height);
