@@ -211,6 +211,42 @@ TEST_F(QuartzListTest, DepthVisibilityHasAFloorAndNeedsRoomToFade) {
   EXPECT_FLOAT_EQ(shallow->GetDepthVisibility(90), 1.0F);
 }
 
+// A finger put down while a vertical flick runs stops it on a row and swallows that tap's select; once
+// the flick has settled, a finger-down during another move is an ordinary tap again. The window sits away
+// from the screen's origin, so a point converted twice would miss the list.
+TEST_F(QuartzListTest, AFingerDownStopsAFlickAndOnlyThatTapIsSwallowed) {
+  LoadStyled("QuartzListView");
+  MoveWindow(30, 70);
+  const auto flick_up = [this] {
+    FingerDown(120, 280);
+    for (int move = 1; move <= 4; ++move) {
+      FingerMove(120, 280 - (40 * move));
+    }
+    FingerUp(120, 120);
+  };
+  const auto actions = [this] { return Count(navigation_, {Code::NAV_ACTION, Phase::PHASE_BEGIN}); };
+
+  flick_up();
+  ASSERT_TRUE(list_->IsMoving()) << "the flick should still be running";
+  // Left of the window's x in screen terms: a point taken for a screen point misses the list.
+  Tap(20, 150);
+  const int stopped_at = list_->GetFocusIndex();
+  Settle();
+  EXPECT_GT(stopped_at, 0);
+  EXPECT_EQ(list_->GetFocusIndex(), stopped_at) << "the flick went on after the finger stopped it";
+  EXPECT_EQ(actions(), 0);
+
+  // A slow pan ends in a program move; a tap on the highlight while it runs acts.
+  FingerDown(120, 200);
+  FingerMove(120, 170);
+  Settle();
+  FingerUp(120, 170);
+  ASSERT_TRUE(list_->IsMoving());
+  Tap(120, 150);
+  Settle();
+  EXPECT_EQ(actions(), 1) << "a tap after a settled flick was taken for a flick stop";
+}
+
 TEST_F(SlateListTest, ZeroDivisorsFailTheElement) {
   for (const char* attribute : {"Columns", "ItemWidth", "ItemHeight"}) {
     for (const char* element : {"SlateListView", "QuartzListView"}) {
