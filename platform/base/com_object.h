@@ -6,9 +6,9 @@
 //   class Decoder final : public ComObject<IImagingFactory> { ... };
 //   RefPtr<Decoder> decoder = MakeRef<Decoder>();
 
-#include <atomic>
 #include <cstdint>
 
+#include "platform/base/reference_count.h"
 #include "platform/base/unknown.h"
 
 namespace platform {
@@ -36,10 +36,10 @@ class ComObject : public Interfaces... {
     return S_OK;
   }
 
-  std::uint32_t AddRef() override { return count_.fetch_add(1, std::memory_order_relaxed) + 1; }
+  std::uint32_t AddRef() override { return count_.Increment(); }
 
   std::uint32_t Release() override {
-    const std::uint32_t remaining = count_.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    const std::uint32_t remaining = count_.Decrement();
     if (remaining == 0) {
       delete this;
     }
@@ -57,7 +57,7 @@ class ComObject : public Interfaces... {
   };
   using First = typename FirstOf<Interfaces...>::Type;
 
-  std::atomic<std::uint32_t> count_{1};
+  ReferenceCount count_;
 };
 
 }  // namespace platform

@@ -19,4 +19,8 @@ bool DeliverGesture(HWND target, const GESTUREINFO& record);
 // advance calls it on the advancing thread.
 bool DispatchReadyMessages();
 
+// Which keypad the device has: with `linear` set, VK_UP and VK_DOWN are classed KeyClass::kLinear; the
+// default keypad classes no key so.
+void SetLinearKeypad(bool linear);
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+constexpr WPARAM VK_BACK = 0x08;
 constexpr WPARAM VK_RETURN = 0x0D;
 constexpr WPARAM VK_LEFT = 0x25;
 constexpr WPARAM VK_UP = 0x26;

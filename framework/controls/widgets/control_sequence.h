@@ -90,6 +90,9 @@ class CControlSequence : public CControl {
   virtual void Step();
 
   std::uint32_t GetFrameCount() const { return static_cast<std::uint32_t>(frames_.Size()); }
+  // False when a callback on the last of the total frames can never run: stepping never lands on frame
+  // 0, so a sequence of fewer than two frames over its passes never reaches its last one.
+  bool StepsOntoLastFrame() const { return GetTotalFrames() >= kMinimumSteppedFrames; }
   std::uint32_t GetInterval() const { return interval_; }
 
  protected:
@@ -122,6 +125,7 @@ class CControlSequence : public CControl {
 
   // The interval of 30 frames a second.
   static constexpr std::uint32_t kDefaultInterval = 33;
+  static constexpr std::uint32_t kMinimumSteppedFrames = 2;
 };
 
 }  // namespace framework

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "framework/core/element/control.h"
 #include "framework/core/element/registry_utilities.h"
 #include "platform/base/format.h"
 
@@ -54,6 +55,13 @@ platform::HRESULT WriteUialFloat(platform::HKEY key, std::u16string_view prefix,
   std::array<char16_t, kUialTextChars> text{};
   RETURN_IF_FAILED(platform::StringCchPrintf(text, u"%f", static_cast<double>(value)));
   return WriteUialString(key, prefix, name, text.data());
+}
+
+platform::HRESULT WriteUialControlAt(CControl* control, std::u16string_view path, bool recurse) {
+  RETURN_IF_FAILED(control->SetRegistryKeyPath(path));
+  ScopedRegistryKey key;
+  RETURN_IF_FAILED(RegRecreateKey(platform::HKEY_LOCAL_MACHINE, path, key.Put()));
+  return control->SaveToRegistry(key.Get(), u"", recurse);
 }
 
 }  // namespace framework

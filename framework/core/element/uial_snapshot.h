@@ -13,6 +13,8 @@
 
 namespace framework {
 
+class CControl;
+
 // Under HKEY_LOCAL_MACHINE, for controls whose parent has no key path of its own.
 constexpr std::u16string_view kUialRootKey = u"SOFTWARE\\ZERIZOZED\\PRISMPLUS\\UIAL";
 
@@ -38,5 +40,9 @@ platform::HRESULT WriteUialDword(platform::HKEY key, std::u16string_view prefix,
                                  platform::DWORD value);
 // "%f": six decimals.
 platform::HRESULT WriteUialFloat(platform::HKEY key, std::u16string_view prefix, std::u16string_view name, float value);
+
+// Gives `control` the key path `path` and writes it there (with its children when `recurse`), in a key
+// under HKEY_LOCAL_MACHINE made afresh. For controls that key their children their own way.
+platform::HRESULT WriteUialControlAt(CControl* control, std::u16string_view path, bool recurse);
 
 }  // namespace framework

@@ -5,14 +5,22 @@
 #include <cstddef>
 #include <new>
 
+#include "framework/controls/grid/grid_view.h"
 #include "framework/controls/lists/focus_list_view.h"
 #include "framework/controls/lists/horizontal_list_view.h"
 #include "framework/controls/lists/list_view.h"
 #include "framework/controls/lists/quartz_list_view.h"
 #include "framework/controls/lists/slate_list_view.h"
 #include "framework/controls/widgets/active_icon.h"
+#include "framework/controls/widgets/button.h"
 #include "framework/controls/widgets/control_sequence.h"
 #include "framework/controls/widgets/drm_image.h"
+#include "framework/controls/widgets/keypad.h"
+#include "framework/controls/widgets/multi_state_button.h"
+#include "framework/controls/widgets/pivot.h"
+#include "framework/controls/widgets/progress_bar.h"
+#include "framework/controls/widgets/slider.h"
+#include "framework/controls/widgets/soft_key_bar.h"
 #include "framework/controls/widgets/volume_control.h"
 #include "framework/core/element/control.h"
 #include "framework/core/element/layer.h"
@@ -48,11 +56,19 @@ constexpr std::array kControlKinds{
     ControlKindEntry{ControlKind::kActiveIcon, NewControl<CActiveIcon>},
     ControlKindEntry{ControlKind::kVolume, NewControl<CVolumeControl>},
     ControlKindEntry{ControlKind::kDrmImage, NewControl<CDrmImage>},
+    ControlKindEntry{ControlKind::kProgressBar, NewControl<CProgressBar>},
+    ControlKindEntry{ControlKind::kPivot, NewControl<CPivot>},
+    ControlKindEntry{ControlKind::kSoftKeyBar, NewControl<CSoftKeyBar>},
+    ControlKindEntry{ControlKind::kKeypad, NewControl<CKeypad>},
+    ControlKindEntry{ControlKind::kSlider, NewControl<CSlider>},
+    ControlKindEntry{ControlKind::kButton, NewControl<CButton>},
+    ControlKindEntry{ControlKind::kMultiStateButton, NewControl<CMultiStateButton>},
     ControlKindEntry{ControlKind::kListView, NewControl<CListView>},
     ControlKindEntry{ControlKind::kFocusListView, NewControl<CFocusListView>},
     ControlKindEntry{ControlKind::kSlateListView, NewControl<CSlateListView>},
     ControlKindEntry{ControlKind::kQuartzListView, NewControl<CQuartzListView>},
     ControlKindEntry{ControlKind::kHorizontalListView, NewControl<CHorizontalListView>},
+    ControlKindEntry{ControlKind::kGridView, NewControl<CGridView>},
 };
 
 }  // namespace
