@@ -7,6 +7,8 @@
 #include "platform/clock/tick_count.h"
 #include "platform/clock/wall_time.h"
 #include "platform/graphics/control.h"
+#include "platform/power/control.h"
+#include "platform/shell/launch_control.h"
 #include "platform/windowing/control.h"
 #include "platform/windowing/messages.h"
 
@@ -25,6 +27,7 @@ Phone::Phone(const PhoneSetup& setup) : setup_(setup), mode_(setup.mode) {}
 
 Phone::~Phone() {
   home_.Stop();
+  platform::SetLaunchObserver({});
   shell_.reset();
 }
 
@@ -35,6 +38,9 @@ platform::HRESULT Phone::Boot() {
   shell_ = std::make_unique<Shell>(setup_.style, mode_, launches_, state_);
   RETURN_IF_FAILED(shell_->Create());
   launches_.SetObserver([this](const Launch& launch) { shell_->ShowNotice(launch.target); });
+  // What the home screen launches through the platform is the shell's to show.
+  platform::SetLaunchObserver(
+      [this](const platform::LaunchRecord& launch) { launches_.Record(Launch{launch.target, launch.arguments}); });
   shell_->SetRestartHandler([this] { Restart(); });
   Settle();
   return platform::S_OK;
@@ -102,6 +108,20 @@ void Phone::Restart() {
   std::string failure;
   if (!home_.Start(shell_->Desktop(), &failure)) {
     std::fprintf(stderr, "the home screen did not start again: %s\n", failure.c_str());
+  }
+}
+
+void Phone::SetPower(PowerState state) {
+  switch (state) {
+    case PowerState::kOn:
+      platform::DeliverPowerState(platform::kPowerStateOnName, platform::kPowerStateOnFlags);
+      break;
+    case PowerState::kIdle:
+      platform::DeliverPowerState(platform::kPowerStateIdleName, platform::kPowerStateIdleFlags);
+      break;
+    case PowerState::kOff:
+      platform::DeliverPowerState(platform::kPowerStateOffName, platform::kPowerStateOffFlags);
+      break;
   }
 }
 

@@ -66,6 +66,8 @@ class Phone {
     state_.SetLocked(locked);
   }
   void ToggleLock() { SetLocked(!locked_); }
+  // The power manager announces the state to whoever asked for its notifications.
+  static void SetPower(PowerState state);
   // Local wall time.
   bool SetTime(const platform::SYSTEMTIME& local);
 

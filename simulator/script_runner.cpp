@@ -170,8 +170,8 @@ bool ScriptRunner::Execute(const Command& command, bool* expect_failed, std::str
       phone_.SetLocked(command.kind == CommandKind::kLock);
       return true;
     case CommandKind::kPower:
-      *error = "power notifications need the platform's power service, which this build does not have";
-      return false;
+      Phone::SetPower(*ParsePowerState(command.words[0]));
+      return true;
     case CommandKind::kSettingChange:
       platform::PostMessage(phone_.TheShell().Desktop(), platform::WM_SETTINGCHANGE,
                             static_cast<platform::WPARAM>(command.numbers[0]), 0);

@@ -5,27 +5,16 @@
 
 #include "platform/base/types.h"
 #include "platform/windowing/messages.h"
+#include "platform/windowing/toolbar.h"
 #include "platform/windowing/virtual_keys.h"
 
 namespace simulator {
 
-// The toolbar's button-information messages: wParam the button's command, lParam a TBBUTTONINFO.
-constexpr platform::UINT TB_GETBUTTONINFO = 0x043F;
-constexpr platform::UINT TB_SETBUTTONINFO = 0x0440;
-constexpr platform::DWORD TBIF_TEXT = 0x0002;
-
-struct TBBUTTONINFO {
-  platform::UINT cbSize = sizeof(TBBUTTONINFO);
-  platform::DWORD dwMask = 0;
-  int idCommand = 0;
-  int iImage = 0;
-  platform::BYTE fsState = 0;
-  platform::BYTE fsStyle = 0;
-  platform::WORD cx = 0;
-  platform::DWORD lParam = 0;
-  platform::WCHAR* pszText = nullptr;
-  int cchText = 0;
-};
+// The toolbar's button-information messages and record.
+using platform::TB_GETBUTTONINFO;
+using platform::TB_SETBUTTONINFO;
+using platform::TBBUTTONINFO;
+using platform::TBIF_TEXT;
 
 // The soft keys' commands as WM_COMMAND's low word carries them.
 constexpr platform::WORD kSoftKey1Command = 4869;

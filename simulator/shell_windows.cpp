@@ -11,6 +11,8 @@
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_helpers.h"
 #include "platform/shell/shell.h"
+#include "platform/shell/shell_metrics.h"
+#include "platform/shell/shell_metrics_control.h"
 #include "platform/windowing/control.h"
 #include "platform/windowing/paint.h"
 #include "platform/windowing/timers.h"
@@ -90,6 +92,7 @@ Shell::~Shell() {
   }
   platform::DestroyWindow(desktop_);
   platform::SetDesktopWindow(HWND());
+  platform::ClearShellMetrics();
   if (bar_background_) {
     platform::DeleteObject(bar_background_);
   }
@@ -119,6 +122,9 @@ platform::HRESULT Shell::Create() {
   soft_key2_text_ = ReadString(kTodaySoftKey2Key, u"");
   desktop_ = Make(kDesktopClass, u"", platform::WS_VISIBLE, WorkArea(mode_), HWND());
   platform::SetDesktopWindow(desktop_);
+  platform::SetShellMetric(platform::SHELL_METRIC_TOP_BAR_HEIGHT, static_cast<platform::DWORD>(BarHeight(mode_.dpi)));
+  platform::SetShellMetric(platform::SHELL_METRIC_BOTTOM_BAR_HEIGHT,
+                           static_cast<platform::DWORD>(BarHeight(mode_.dpi)));
   taskbar_ = Make(kTaskbarClass, u"", platform::WS_VISIBLE, TopBarRect(mode_), HWND());
   const platform::RECT bar = SoftKeyBarRect(mode_);
   if (style_ == Style::kLumen) {

@@ -1,0 +1,32 @@
+#pragma once
+
+// The navigation-bar frame's hold on the shell: the desktop window "DesktopExplorerWindow" and the
+// soft-key bar's owner "menu_worker" are subclassed to see activation, keys, soft key 2, setting changes
+// and the enter-animation message first; the Today soft key 1 is replaced by the home screen's own and
+// saved whole under "OriginalKeys\112", so that Stop (CNavBarFrame::Stop) puts it back; the soft-key bar
+// gets the Today background. Process-wide state, written on the UI thread only. Without a running frame
+// both window procedures hand every message to the shell's own procedure.
+
+#include <cstddef>
+
+#include "platform/base/hresult.h"
+#include "platform/windowing/window_types.h"
+
+namespace home {
+
+constexpr std::size_t kClassNameChars = 260;
+
+// Steps in order, stopping at the first failure: E_POINTER when a shell window is missing; the settings'
+// "SK1TEXT" or "SK1URL" missing fails too (the shell's soft key 1 is saved by then).
+platform::HRESULT SubclassShellWindows();
+// Gives both windows their procedures back, restores soft key 1 and the label of soft key 2.
+void RestoreShellWindows();
+// The label of soft key 2 through the shell's own procedure; nothing while not taken over.
+platform::HRESULT SetShellSoftKey2Text(const char16_t* text);
+// E_UNEXPECTED without the shell's top bar.
+platform::HRESULT SetTaskbarBackground(bool on);
+platform::HRESULT SetMenuBarBackground(bool on);
+// The soft-key bar (the menu worker's first child), or null.
+platform::HWND SoftKeyBarWindow();
+
+}  // namespace home
