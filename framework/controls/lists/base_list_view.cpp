@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/controls/lists/list_sequences.h"
 #include "framework/core/base/event_args.h"
 #include "framework/core/base/hash_string.h"
 #include "framework/core/host/canvas.h"
@@ -157,6 +158,10 @@ platform::HRESULT CBaseListView::CreateItemControl(std::u16string_view template_
   if (!source) {
     return platform::E_INVALIDARG;
   }
+  return CloneItemControl(source, control);
+}
+
+platform::HRESULT CBaseListView::CloneItemControl(CControl* source, platform::RefPtr<CControl>* control) {
   platform::RefPtr<CControl> clone;
   const platform::HRESULT result = source->Clone(this, &clone);
   RETURN_IF_FAILED(result);
@@ -226,6 +231,54 @@ bool CBaseListView::HandleCommand(platform::WORD command) {
 
 void CBaseListView::RaiseNavigate(NavigateCode code, NavigatePhase phase) {
   navigate_.Fire(this, code, phase);
+}
+
+bool CBaseListView::RaiseReportedKey(platform::UINT message, platform::WPARAM key, std::span<const ReportedKey> keys) {
+  if (message != platform::WM_KEYDOWN && message != platform::WM_KEYUP) {
+    return false;
+  }
+  for (const ReportedKey& reported : keys) {
+    if (reported.key == key) {
+      RaiseNavigate(reported.code,
+                    message == platform::WM_KEYDOWN ? NavigatePhase::PHASE_BEGIN : NavigatePhase::PHASE_END);
+      return true;
+    }
+  }
+  return false;
+}
+
+void CBaseListView::RaiseMoveEnd(bool program_move) {
+  RaiseNavigate(NavigateCode::NAV_SETTLED, NavigatePhase::PHASE_END);
+  RaiseNavigate(NavigateCode::NAV_FOCUS, program_move ? NavigatePhase::PHASE_MOVE_ENDED : NavigatePhase::PHASE_END);
+}
+
+void CBaseListView::PlayAction(CControlSequence* sequence, CControl* highlight, SizeF size,
+                               const AnimationCompletion& done) {
+  if (GetItemCount() == 0) {
+    return;
+  }
+  RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_BEGIN);
+  if (!sequence || !highlight) {
+    EndAction(nullptr);
+    return;
+  }
+  // A sequence of fewer than two frames never steps onto its last one: act at once.
+  if (!PlayActionSequence(sequence, highlight, size, done)) {
+    done.Invoke();
+  }
+}
+
+void CBaseListView::EndAction(CControlSequence* sequence) {
+  if (sequence) {
+    sequence->SetVisibility(0.0F);
+  }
+  RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_END);
+  RaiseAction();
+}
+
+platform::HRESULT CBaseListView::ShowNoItems(bool empty) {
+  CControl* no_items = FindDescendant(u"No Items");
+  return no_items ? no_items->SetVisibility(empty ? 1.0F : 0.0F) : platform::S_OK;
 }
 
 bool CBaseListView::IsItemControl(const CControl* control) const {

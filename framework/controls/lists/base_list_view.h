@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "framework/controls/lists/list_events.h"
@@ -27,6 +28,15 @@
 #include "platform/windowing/messages.h"
 
 namespace framework {
+
+class CControlSequence;
+
+// An arrow key that moves nothing in a list but is reported: its key-down raises Navigate (code, kBegin),
+// its key-up (code, kEnd).
+struct ReportedKey {
+  platform::WPARAM key;
+  NavigateCode code;
+};
 
 class CBaseListView : public CControl {
  public:
@@ -109,6 +119,23 @@ class CBaseListView : public CControl {
   bool HandleCommand(platform::WORD command);
   // Raises Navigate (this, code, phase); the result is ignored.
   void RaiseNavigate(NavigateCode code, NavigatePhase phase);
+  // Raises the Navigate of a WM_KEYDOWN or WM_KEYUP of one of `keys`; true when it was one of them.
+  bool RaiseReportedKey(platform::UINT message, platform::WPARAM key, std::span<const ReportedKey> keys);
+  // The end events of a focus move: Navigate (kSettled, kEnd), then (kFocus, kMoveEnded when the move was
+  // started by program, else kEnd).
+  void RaiseMoveEnd(bool program_move);
+  // Enter on a list with items: Navigate (kAction, kBegin), then the Action Sequence played under the
+  // highlight at `size` with `done` on its last frame. Without a sequence or a highlight, or with a
+  // sequence too short to step onto its last frame, the action ends at once (EndAction). Nothing for an
+  // empty list.
+  void PlayAction(CControlSequence* sequence, CControl* highlight, SizeF size, const AnimationCompletion& done);
+  // Hides the Action Sequence (when there is one), raises Navigate (kAction, kEnd), then RaiseAction.
+  void EndAction(CControlSequence* sequence);
+  // A hidden clone of `source` under the list, reset when it is of the default template.
+  platform::HRESULT CloneItemControl(CControl* source, platform::RefPtr<CControl>* control);
+  // Shows the "No Items" descendant for an empty list and hides it otherwise; S_OK without one, else the
+  // visibility's result.
+  platform::HRESULT ShowNoItems(bool empty);
   // Appends a record made by the subclass; E_FAIL (record destroyed) when the vector cannot grow.
   platform::HRESULT AppendRecord(std::unique_ptr<CListViewItem> record);
   // The records in list order, for views that keep records of their own kind or move them aside.

@@ -8,10 +8,6 @@
 namespace framework {
 namespace {
 
-constexpr std::u16string_view kFocusFade = u"Focus.Fade";
-constexpr std::u16string_view kNormalFade = u"Normal.Fade";
-constexpr std::u16string_view kFocusScale = u"Focus.Scale";
-constexpr std::u16string_view kNormalScale = u"Normal.Scale";
 // The overshoot lies this far along the way from the normal to the focus geometry.
 constexpr float kOvershoot = 1.5F;
 
@@ -93,30 +89,12 @@ platform::HRESULT CFocusListView::ScrollToIndex(int index, float duration, bool 
 }
 
 platform::HRESULT CFocusListView::LayoutAt(int row, int column) {
-  if (GetItemCount() == 0) {
-    focus_row_ = -1;
-    focus_column_ = 0;
+  float y0 = 0;
+  if (!LayoutFocusRow(row, column, true, &y0)) {
     return platform::S_OK;
   }
-  for (int index = 0; index < static_cast<int>(GetItemCount()); ++index) {
-    ReleaseItemControl(GetItem(index));
-  }
-  focus_row_ = previous_focus_row_ = row;
-  focus_column_ = previous_focus_column_ = column;
-  const float y0 = GetRowOffset(row);
-  PlaceRow(row, y0);
-  top_row_ = row;
-  float y = y0;
-  for (int above = row - 1; above >= 0 && y > 0; --above) {
-    y -= static_cast<float>(item_height_);
-    if (!PlaceRow(above, y)) {
-      break;
-    }
-    top_row_ = above;
-  }
-  visible_rows_ = row - top_row_ + 1;
   float last_y = y0;
-  y = y0 + static_cast<float>(focus_height_);
+  float y = y0 + static_cast<float>(focus_height_);
   int below = row + 1;
   for (; below < total_rows_ && last_y + static_cast<float>(item_height_) < static_cast<float>(visible_height_);
        ++below) {

@@ -37,6 +37,12 @@ class CFocusListView : public CListView {
   ~CFocusListView() override = default;
 
  private:
+  // The faces of an item: each pair is the focus face and the normal face of one kind.
+  static constexpr std::u16string_view kFocusFade = u"Focus.Fade";
+  static constexpr std::u16string_view kNormalFade = u"Normal.Fade";
+  static constexpr std::u16string_view kFocusScale = u"Focus.Scale";
+  static constexpr std::u16string_view kNormalScale = u"Normal.Scale";
+
   void ShowFaceLosingFocus(CControl* control, float duration);
   // True when an animation carrying OnMoveFinished was started.
   bool ShowFaceTakingFocus(CControl* control, float duration);

@@ -10,20 +10,9 @@
 namespace framework {
 namespace {
 
-constexpr std::u16string_view kFocusFade = u"Focus.Fade";
-constexpr std::u16string_view kNormalFade = u"Normal.Fade";
-constexpr std::u16string_view kFocusScale = u"Focus.Scale";
-constexpr std::u16string_view kNormalScale = u"Normal.Scale";
 constexpr float kSettleShare = 0.2F;
 constexpr float kMinimumSettle = 0.001F;
 constexpr float kFocusFadeOverlap = 0.01F;
-
-platform::HRESULT WriteAt(CControl* control, const char16_t* path, bool recurse) {
-  RETURN_IF_FAILED(control->SetRegistryKeyPath(path));
-  ScopedRegistryKey key;
-  RETURN_IF_FAILED(RegRecreateKey(platform::HKEY_LOCAL_MACHINE, path, key.Put()));
-  return control->SaveToRegistry(key.Get(), u"", recurse);
-}
 
 }  // namespace
 
@@ -113,15 +102,10 @@ bool CFocusListView::GrowFocusScale(CControl* scale, float duration) {
 }
 
 platform::HRESULT CFocusListView::SaveChildrenToRegistry() {
-  std::array<char16_t, kRegistryPathChars> path{};
   if (GetItemCount() == 0) {
-    CControl* no_items = FindDescendant(u"No Items");
-    if (!no_items) {
-      return platform::S_OK;
-    }
-    RETURN_IF_FAILED(platform::StringCchPrintf(path, u"%s\\%s", UialParentPath(), no_items->GetName()));
-    return WriteAt(no_items, path.data(), true);
+    return SaveNoItemsToRegistry();
   }
+  std::array<char16_t, kRegistryPathChars> path{};
   for (int index = 0; index < static_cast<int>(GetItemCount()); ++index) {
     const OnScreen place = ItemOnScreen(index);
     if (place == OnScreen::kBelow) {
@@ -133,7 +117,7 @@ platform::HRESULT CFocusListView::SaveChildrenToRegistry() {
     CControl* control = ControlAt(index);
     RETURN_IF_FAILED(platform::StringCchPrintf(path, u"%s\\%s.%u", UialParentPath(), control->GetName(),
                                                static_cast<std::uint32_t>(index)));
-    RETURN_IF_FAILED(WriteAt(control, path.data(), false));
+    RETURN_IF_FAILED(WriteUialControlAt(control, path.data(), false));
     RETURN_IF_FAILED(SaveShownFace(control, kFocusFade, kNormalFade));
     RETURN_IF_FAILED(SaveShownFace(control, kFocusScale, kNormalScale));
   }
@@ -160,7 +144,7 @@ platform::HRESULT CFocusListView::SaveShownFace(CControl* control, std::u16strin
     }
     RETURN_IF_FAILED(
         platform::StringCchPrintf(path, u"%s\\%s_%u", control->GetRegistryKeyPath().View(), child->GetName(), index));
-    RETURN_IF_FAILED(WriteAt(child, path.data(), true));
+    RETURN_IF_FAILED(WriteUialControlAt(child, path.data(), true));
   }
   return platform::S_OK;
 }

@@ -119,16 +119,7 @@ platform::HRESULT CHorizontalListView::CreateItemControl(std::u16string_view tem
   if (!control || !item_template_ || template_name != GetItemTemplateName()) {
     return CBaseListView::CreateItemControl(template_name, control);
   }
-  platform::RefPtr<CControl> clone;
-  const platform::HRESULT result = item_template_->Clone(this, &clone);
-  RETURN_IF_FAILED(result);
-  if (!clone) {
-    return platform::E_FAIL;
-  }
-  ResetItemControl(clone.Get());
-  clone->SetVisibility(0.0F);
-  *control = std::move(clone);
-  return result;
+  return CloneItemControl(item_template_.Get(), control);
 }
 
 CControl* CHorizontalListView::ControlAt(int index) const {
@@ -207,10 +198,7 @@ platform::HRESULT CHorizontalListView::Rebuild(int focus_index) {
   LayoutAt(focus_index, true);
   moving_ = true;
   PlayMoveSequence(kRebuildMoveDuration);
-  platform::HRESULT result = platform::S_OK;
-  if (CControl* no_items = FindDescendant(u"No Items")) {
-    result = no_items->SetVisibility(item_count_ == 0 ? 1.0F : 0.0F);
-  }
+  platform::HRESULT result = ShowNoItems(item_count_ == 0);
   if (focus_highlight_) {
     focus_highlight_->StopAllAnimations(StopMode::kFreeze, false);
     result = focus_highlight_->SetVisibility(item_count_ == 0 ? 0.0F : 1.0F);

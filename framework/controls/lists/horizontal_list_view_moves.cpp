@@ -1,5 +1,6 @@
 // The strip's keys, focus steps, scrolling, programmatic moves, indicators and action.
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +18,12 @@ namespace {
 constexpr int kBlinks = 3;
 constexpr float kBlinkLow = 0.2F;
 
+// The up and down keys, which the strip reports rather than acts on.
+constexpr std::array<ReportedKey, 2> kUpDownKeys{{
+    {platform::VK_UP, NavigateCode::NAV_UP},
+    {platform::VK_DOWN, NavigateCode::NAV_DOWN},
+}};
+
 int Trunc(float value) {
   return static_cast<int>(std::trunc(value));
 }
@@ -28,6 +35,9 @@ platform::LRESULT CHorizontalListView::OnMessage(platform::UINT message, platfor
   if (GetVisibility() == 0.0F || !IsMessageEnabled()) {
     return 0;
   }
+  if (RaiseReportedKey(message, wparam, kUpDownKeys)) {
+    return 1;
+  }
   if (message == platform::WM_KEYDOWN) {
     switch (wparam) {
       case platform::VK_RETURN:
@@ -36,30 +46,12 @@ platform::LRESULT CHorizontalListView::OnMessage(platform::UINT message, platfor
       case platform::VK_LEFT:
       case platform::VK_RIGHT:
         return OnArrowKey(wparam == platform::VK_LEFT);
-      case platform::VK_UP:
-        RaiseNavigate(NavigateCode::NAV_UP, NavigatePhase::PHASE_BEGIN);
-        return 1;
-      case platform::VK_DOWN:
-        RaiseNavigate(NavigateCode::NAV_DOWN, NavigatePhase::PHASE_BEGIN);
-        return 1;
       default:
         break;
     }
-  } else if (message == platform::WM_KEYUP) {
-    switch (wparam) {
-      case platform::VK_LEFT:
-      case platform::VK_RIGHT:
-        key_repeat_ = false;
-        return 1;
-      case platform::VK_UP:
-        RaiseNavigate(NavigateCode::NAV_UP, NavigatePhase::PHASE_END);
-        return 1;
-      case platform::VK_DOWN:
-        RaiseNavigate(NavigateCode::NAV_DOWN, NavigatePhase::PHASE_END);
-        return 1;
-      default:
-        break;
-    }
+  } else if (message == platform::WM_KEYUP && (wparam == platform::VK_LEFT || wparam == platform::VK_RIGHT)) {
+    key_repeat_ = false;
+    return 1;
   } else if (message == platform::WM_COMMAND && HandleCommand(platform::LoWord(static_cast<platform::DWORD>(wparam)))) {
     return 1;
   }
@@ -333,8 +325,7 @@ bool CHorizontalListView::OnFocusChanged(float duration, CListViewItem* new_item
 
 platform::HRESULT CHorizontalListView::OnMoveFinished() {
   moving_ = false;
-  RaiseNavigate(NavigateCode::NAV_SETTLED, NavigatePhase::PHASE_END);
-  RaiseNavigate(NavigateCode::NAV_FOCUS, program_move_ ? NavigatePhase::PHASE_MOVE_ENDED : NavigatePhase::PHASE_END);
+  RaiseMoveEnd(program_move_);
   program_move_ = false;
   return platform::S_OK;
 }
@@ -385,28 +376,12 @@ void CHorizontalListView::UpdateIndicators(int index, float duration) {
 }
 
 void CHorizontalListView::DoAction() {
-  if (Count() == 0) {
-    return;
-  }
-  RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_BEGIN);
-  if (!action_sequence_ || !focus_highlight_) {
-    RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_END);
-    RaiseAction();
-    return;
-  }
-  // A sequence of fewer than two frames never steps onto its last one: act at once.
-  if (!PlayActionSequence(action_sequence_, focus_highlight_.Get(), SequenceSize(action_sequence_),
-                          MakeDelegate(this, &CHorizontalListView::OnActionSequenceDone))) {
-    OnActionSequenceDone();
-  }
+  PlayAction(action_sequence_, focus_highlight_.Get(), action_sequence_ ? SequenceSize(action_sequence_) : SizeF{},
+             MakeDelegate(this, &CHorizontalListView::OnActionSequenceDone));
 }
 
 platform::HRESULT CHorizontalListView::OnActionSequenceDone() {
-  if (action_sequence_) {
-    action_sequence_->SetVisibility(0.0F);
-  }
-  RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_END);
-  RaiseAction();
+  EndAction(action_sequence_);
   return platform::S_OK;
 }
 

@@ -10,14 +10,6 @@
 namespace framework {
 namespace {
 
-// Gives `control` the key path `path` and writes it there, in a fresh key.
-platform::HRESULT WriteAt(CControl* control, const char16_t* path, bool recurse) {
-  RETURN_IF_FAILED(control->SetRegistryKeyPath(path));
-  ScopedRegistryKey key;
-  RETURN_IF_FAILED(RegRecreateKey(platform::HKEY_LOCAL_MACHINE, path, key.Put()));
-  return control->SaveToRegistry(key.Get(), u"", recurse);
-}
-
 bool IsShown(const CControl* control) {
   return control && control->GetVisibility() != 0.0F;
 }
@@ -62,14 +54,14 @@ platform::HRESULT CHorizontalListView::WriteNamedChild(CControl* child, std::u16
   }
   std::array<char16_t, kRegistryPathChars> path{};
   RETURN_IF_FAILED(platform::StringCchPrintf(path, u"%s\\%s", parent_path, child->GetName()));
-  return WriteAt(child, path.data(), true);
+  return WriteUialControlAt(child, path.data(), true);
 }
 
 platform::HRESULT CHorizontalListView::WriteItemControl(CControl* control, int index, std::u16string_view parent_path) {
   std::array<char16_t, kRegistryPathChars> path{};
   RETURN_IF_FAILED(platform::StringCchPrintf(path, u"%s\\%s.%u", parent_path, control->GetName(),
                                              static_cast<std::uint32_t>(index)));
-  RETURN_IF_FAILED(WriteAt(control, path.data(), false));
+  RETURN_IF_FAILED(WriteUialControlAt(control, path.data(), false));
   CControl* part = control->FindDescendant(u"Focus");
   if (!IsShown(part)) {
     part = control->FindDescendant(u"Normal");
@@ -84,7 +76,7 @@ platform::HRESULT CHorizontalListView::WriteItemControl(CControl* control, int i
     }
     std::array<char16_t, kRegistryPathChars> child_path{};
     RETURN_IF_FAILED(platform::StringCchPrintf(child_path, u"%s\\%s_%u", path.data(), child->GetName(), child_index));
-    RETURN_IF_FAILED(WriteAt(child, child_path.data(), true));
+    RETURN_IF_FAILED(WriteUialControlAt(child, child_path.data(), true));
   }
   return platform::S_OK;
 }

@@ -30,48 +30,53 @@ platform::HRESULT CListView::Clone(CControl* /*parent*/, platform::RefPtr<CContr
   return platform::E_NOTIMPL;
 }
 
-const CResourceListView* CListView::ListDescriptionOf(const CResourceControl* resource) {
+platform::HRESULT CListView::InitGridFrom(CControl* parent, const CResourceControl* resource,
+                                          const CResourceListView** list) {
   if (!resource || !resource->IsKindOf(CResourceListView::kTypeId)) {
-    return nullptr;
+    return platform::E_INVALIDARG;
   }
-  const auto& list = static_cast<const CResourceListView&>(*resource);
-  if (list.GetColumns() < 1 || list.GetItemSize().cx < 1 || list.GetItemSize().cy < 1) {
-    return nullptr;
+  const auto& description = static_cast<const CResourceListView&>(*resource);
+  if (description.GetColumns() < 1 || description.GetItemSize().cx < 1 || description.GetItemSize().cy < 1) {
+    return platform::E_INVALIDARG;
   }
-  return &list;
-}
-
-void CListView::TakeGridOf(const CResourceListView& list) {
-  columns_ = list.GetColumns();
-  visible_rows_ = list.GetRows();
-  item_width_ = list.GetItemSize().cx;
-  item_height_ = list.GetItemSize().cy;
+  RETURN_IF_FAILED(CControl::InitFromResource(parent, resource));
+  columns_ = description.GetColumns();
+  visible_rows_ = description.GetRows();
+  item_width_ = description.GetItemSize().cx;
+  item_height_ = description.GetItemSize().cy;
+  *list = &description;
+  return platform::S_OK;
 }
 
 platform::HRESULT CListView::InitFromResource(CControl* parent, const CResourceControl* resource) {
-  const CResourceListView* description = ListDescriptionOf(resource);
-  if (!description) {
-    return platform::E_INVALIDARG;
-  }
-  const auto& list = *description;
-  RETURN_IF_FAILED(CControl::InitFromResource(parent, resource));
-  TakeGridOf(list);
-  vibrate_on_bump_ = list.GetVibrateOnBump();
+  const CResourceListView* list = nullptr;
+  RETURN_IF_FAILED(InitGridFrom(parent, resource, &list));
+  vibrate_on_bump_ = list->GetVibrateOnBump();
+  RETURN_IF_FAILED(ResetListState());
+  OpenFocusMode();
+  return platform::S_OK;
+}
+
+platform::HRESULT CListView::ResetListState() {
   const SizeF size = GetSize();
   list_width_ = static_cast<int>(size.width);
   list_height_ = static_cast<int>(size.height);
-  RETURN_IF_FAILED(SetOpacity(0.0F));
+  const platform::HRESULT result = SetOpacity(0.0F);
+  RETURN_IF_FAILED(result);
   if (focus_) {
     focus_->SetY(0);
     focus_->SetOpacity(1.0F);
   }
   visible_height_ = list_height_;
   focus_row_ = focus_column_ = previous_focus_row_ = previous_focus_column_ = 0;
+  return result;
+}
+
+void CListView::OpenFocusMode() {
   focus_shown_ = columns_ == 1;
   ModeChanged().Fire(this, focus_shown_);
   BeginTouchPerfSession();
   touch_session_begun_ = true;
-  return platform::S_OK;
 }
 
 void CListView::OnChildAdded(CControl* child) {
@@ -155,20 +160,23 @@ platform::HRESULT CListView::Rebuild(int focus_index) {
   if (count > 0 && static_cast<unsigned>(focus_index) >= static_cast<unsigned>(count - 1)) {
     focus_index = count - 1;
   }
+  RelayOut(focus_index);
+  RETURN_IF_FAILED(ShowNoItems(count == 0));
+  if (focus_) {
+    focus_->StopAllAnimations(StopMode::kFreeze, false);
+    RETURN_IF_FAILED(focus_->SetVisibility(count == 0 ? 0.0F : 1.0F));
+  }
+  return platform::S_OK;
+}
+
+void CListView::RelayOut(int focus_index) {
+  const int count = static_cast<int>(GetItemCount());
   total_rows_ = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(columns_)));
   LayoutAt(focus_index / columns_, focus_index % columns_);
   if (focus_shown_) {
     moving_ = true;
     PlayMoveSequence(kRebuildMoveDuration, true);
   }
-  if (CControl* no_items = FindDescendant(u"No Items")) {
-    RETURN_IF_FAILED(no_items->SetVisibility(count == 0 ? 1.0F : 0.0F));
-  }
-  if (focus_) {
-    focus_->StopAllAnimations(StopMode::kFreeze, false);
-    RETURN_IF_FAILED(focus_->SetVisibility(count == 0 ? 0.0F : 1.0F));
-  }
-  return platform::S_OK;
 }
 
 float CListView::GetRowOffset(int row) {
@@ -183,29 +191,11 @@ float CListView::GetRowOffset(int row) {
 }
 
 platform::HRESULT CListView::LayoutAt(int row, int column) {
-  if (GetItemCount() == 0) {
-    focus_row_ = -1;
-    focus_column_ = 0;
+  float y0 = 0;
+  if (!LayoutFocusRow(row, column, false, &y0)) {
     return platform::S_OK;
   }
-  for (int index = 0; index < static_cast<int>(GetItemCount()); ++index) {
-    ReleaseItemControl(GetItem(index));
-  }
-  focus_row_ = previous_focus_row_ = row;
-  focus_column_ = previous_focus_column_ = column;
-  const float y0 = GetRowOffset(row);
-  PlaceRow(row, y0);
-  top_row_ = row;
-  float y = y0;
-  for (int above = row - 1; above >= 0; --above) {
-    y -= static_cast<float>(item_height_);
-    if (!PlaceRow(above, y)) {
-      break;
-    }
-    top_row_ = above;
-  }
-  visible_rows_ = row - top_row_ + 1;
-  y = y0 + static_cast<float>(focus_height_);
+  float y = y0 + static_cast<float>(focus_height_);
   for (int below = row + 1; below < total_rows_; ++below) {
     if (!PlaceRow(below, y)) {
       break;
@@ -217,6 +207,36 @@ platform::HRESULT CListView::LayoutAt(int row, int column) {
     focus_->SetY(static_cast<int>(y0));
   }
   return platform::S_OK;
+}
+
+void CListView::ClearLayout(int row, int column) {
+  for (int index = 0; index < static_cast<int>(GetItemCount()); ++index) {
+    ReleaseItemControl(GetItem(index));
+  }
+  focus_row_ = previous_focus_row_ = row;
+  focus_column_ = previous_focus_column_ = column;
+}
+
+bool CListView::LayoutFocusRow(int row, int column, bool within_list, float* y0) {
+  if (GetItemCount() == 0) {
+    focus_row_ = -1;
+    focus_column_ = 0;
+    return false;
+  }
+  ClearLayout(row, column);
+  *y0 = GetRowOffset(row);
+  PlaceRow(row, *y0);
+  top_row_ = row;
+  float y = *y0;
+  for (int above = row - 1; above >= 0 && (!within_list || y > 0); --above) {
+    y -= static_cast<float>(item_height_);
+    if (!PlaceRow(above, y)) {
+      break;
+    }
+    top_row_ = above;
+  }
+  visible_rows_ = row - top_row_ + 1;
+  return true;
 }
 
 bool CListView::PlaceRow(int row, float y) {

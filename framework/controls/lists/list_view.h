@@ -16,6 +16,7 @@
 // reference each; the Skip Sequence is borrowed (it is the Move Sequence when the highlight has none).
 // UI thread only; completions of animations and sequences arrive on it.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -26,6 +27,7 @@
 #include "platform/base/hresult.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/windowing/gesture.h"
+#include "platform/windowing/virtual_keys.h"
 
 namespace framework {
 
@@ -176,12 +178,29 @@ class CListView : public CBaseListView {
  protected:
   ~CListView() override;
 
-  // The list description that `resource` is, or null when it is none or when its columns or item size,
-  // which divide the geometry, are below 1 (a layout without digits gives 0). Both refuse it with
-  // E_INVALIDARG before the list attaches.
-  static const CResourceListView* ListDescriptionOf(const CResourceControl* resource);
-  // Takes the columns, the visible rows and the item size from the description.
-  void TakeGridOf(const CResourceListView& list);
+  // The start of the initialisation that the Slate view shares: `resource` must be a list description
+  // whose columns and item size, which divide the geometry, are at least 1 (a layout without digits gives
+  // 0), else E_INVALIDARG before the list attaches. Then the control part is initialised and the columns,
+  // the visible rows and the item size are taken; `*list` is the description, lent.
+  platform::HRESULT InitGridFrom(CControl* parent, const CResourceControl* resource, const CResourceListView** list);
+  // The initialisation that the Slate view shares, after the grid: the list size from the control, the
+  // list made transparent (its failure returned), the highlight at the top, the focus on the first item.
+  platform::HRESULT ResetListState();
+  // A one-column list shows its focus from the start (ModeChanged tells); opens the touch session.
+  void OpenFocusMode();
+  // Counts the rows, lays them out at `focus_index` and, with the focus shown, plays the focus change of
+  // a rebuild.
+  void RelayOut(int focus_index);
+  // Releases every item and puts the focus and the previous focus at (row, column).
+  void ClearLayout(int row, int column);
+  // The start of the list and focus views' layout. An empty list puts the focus on row -1 and answers
+  // false. Otherwise the items are released, the focus put at (row, column) and its row placed at its
+  // offset (*y0), then the rows above it until the first row or one that is incomplete (or, with
+  // `within_list`, until the rows pass the top edge); the top row and the visible rows down to the focus
+  // row are counted.
+  bool LayoutFocusRow(int row, int column, bool within_list, float* y0);
+  // The "No Items" child written as a snapshot under the list, when the list has one.
+  platform::HRESULT SaveNoItemsToRegistry();
 
   // The focus index of (row, column).
   int IndexOf(int row, int column) const { return column + (columns_ * row); }
@@ -212,6 +231,12 @@ class CListView : public CBaseListView {
   // Ends what ScrollToIndex left without an end: a program move with no animation running.
   void FinishUnansweredMove();
   void BindFocusHighlight(CControl* child);
+
+  // The side keys, which the vertical lists report rather than act on.
+  static constexpr std::array<ReportedKey, 2> kSideKeys{{
+      {platform::VK_LEFT, NavigateCode::NAV_LEFT},
+      {platform::VK_RIGHT, NavigateCode::NAV_RIGHT},
+  }};
 
   AnimationCompletedEvent animation_completed_;
   platform::RefPtr<CControl> focus_;

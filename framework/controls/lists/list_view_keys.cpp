@@ -11,18 +11,15 @@ platform::LRESULT CListView::OnMessage(platform::UINT message, platform::WPARAM 
   if (GetVisibility() == 0.0F || !IsMessageEnabled()) {
     return 0;
   }
+  if (RaiseReportedKey(message, wparam, kSideKeys)) {
+    return 1;
+  }
   if (message == platform::WM_SIZE) {
     CancelGesture();
   } else if (message == platform::WM_KEYDOWN) {
     switch (wparam) {
       case platform::VK_RETURN:
         DoAction();
-        return 1;
-      case platform::VK_LEFT:
-        RaiseNavigate(NavigateCode::NAV_LEFT, NavigatePhase::PHASE_BEGIN);
-        return 1;
-      case platform::VK_RIGHT:
-        RaiseNavigate(NavigateCode::NAV_RIGHT, NavigatePhase::PHASE_BEGIN);
         return 1;
       case platform::VK_UP:
       case platform::VK_DOWN:
@@ -46,21 +43,9 @@ platform::LRESULT CListView::OnMessage(platform::UINT message, platform::WPARAM 
       default:
         break;
     }
-  } else if (message == platform::WM_KEYUP) {
-    switch (wparam) {
-      case platform::VK_LEFT:
-        RaiseNavigate(NavigateCode::NAV_LEFT, NavigatePhase::PHASE_END);
-        return 1;
-      case platform::VK_RIGHT:
-        RaiseNavigate(NavigateCode::NAV_RIGHT, NavigatePhase::PHASE_END);
-        return 1;
-      case platform::VK_UP:
-      case platform::VK_DOWN:
-        key_repeat_ = false;
-        return 1;
-      default:
-        break;
-    }
+  } else if (message == platform::WM_KEYUP && (wparam == platform::VK_UP || wparam == platform::VK_DOWN)) {
+    key_repeat_ = false;
+    return 1;
   } else if (message == platform::WM_COMMAND && HandleCommand(platform::LoWord(static_cast<platform::DWORD>(wparam)))) {
     return 1;
   }

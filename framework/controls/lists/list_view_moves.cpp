@@ -108,35 +108,18 @@ bool CListView::OnFocusChanged(float duration, CListViewItem* new_item, CListVie
 platform::HRESULT CListView::OnMoveFinished() {
   moving_ = false;
   flick_direction_ = FlickDirection::kNone;
-  RaiseNavigate(NavigateCode::NAV_SETTLED, NavigatePhase::PHASE_END);
-  RaiseNavigate(NavigateCode::NAV_FOCUS, program_move_ ? NavigatePhase::PHASE_MOVE_ENDED : NavigatePhase::PHASE_END);
+  RaiseMoveEnd(program_move_);
   program_move_ = false;
   return platform::S_OK;
 }
 
 void CListView::DoAction() {
-  if (GetItemCount() == 0) {
-    return;
-  }
-  RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_BEGIN);
-  if (!action_sequence_ || !focus_) {
-    RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_END);
-    RaiseAction();
-    return;
-  }
-  // A sequence of fewer than two frames never steps onto its last one: act at once.
-  if (!PlayActionSequence(action_sequence_.Get(), focus_.Get(), action_sequence_size_,
-                          MakeDelegate(this, &CListView::OnActionSequenceDone))) {
-    OnActionSequenceDone();
-  }
+  PlayAction(action_sequence_.Get(), focus_.Get(), action_sequence_size_,
+             MakeDelegate(this, &CListView::OnActionSequenceDone));
 }
 
 platform::HRESULT CListView::OnActionSequenceDone() {
-  if (action_sequence_) {
-    action_sequence_->SetVisibility(0.0F);
-  }
-  RaiseNavigate(NavigateCode::NAV_ACTION, NavigatePhase::PHASE_END);
-  RaiseAction();
+  EndAction(action_sequence_.Get());
   return platform::S_OK;
 }
 

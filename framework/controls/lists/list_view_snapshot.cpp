@@ -8,17 +8,6 @@
 #include "platform/base/format.h"
 
 namespace framework {
-namespace {
-
-// Gives `control` the key path `path` and writes it there, in a fresh key.
-platform::HRESULT WriteControlAt(CControl* control, const char16_t* path, bool recurse) {
-  RETURN_IF_FAILED(control->SetRegistryKeyPath(path));
-  ScopedRegistryKey key;
-  RETURN_IF_FAILED(RegRecreateKey(platform::HKEY_LOCAL_MACHINE, path, key.Put()));
-  return control->SaveToRegistry(key.Get(), u"", recurse);
-}
-
-}  // namespace
 
 std::u16string_view CListView::UialParentPath() const {
   return GetRegistryKeyPath().View().empty() ? kUialRootKey : GetRegistryKeyPath().View();
@@ -57,15 +46,10 @@ platform::HRESULT CListView::SaveToRegistry(platform::HKEY key, std::u16string_v
 }
 
 platform::HRESULT CListView::SaveChildrenToRegistry() {
-  std::array<char16_t, kRegistryPathChars> path{};
   if (GetItemCount() == 0) {
-    CControl* no_items = FindDescendant(u"No Items");
-    if (!no_items) {
-      return platform::S_OK;
-    }
-    RETURN_IF_FAILED(platform::StringCchPrintf(path, u"%s\\%s", UialParentPath(), no_items->GetName()));
-    return WriteControlAt(no_items, path.data(), true);
+    return SaveNoItemsToRegistry();
   }
+  std::array<char16_t, kRegistryPathChars> path{};
   for (int index = 0; index < static_cast<int>(GetItemCount()); ++index) {
     CControl* control = ControlAt(index);
     if (index == GetFocusIndex()) {
@@ -85,9 +69,19 @@ platform::HRESULT CListView::SaveChildrenToRegistry() {
     }
     RETURN_IF_FAILED(platform::StringCchPrintf(path, u"%s\\%s.%u", UialParentPath(), control->GetName(),
                                                static_cast<std::uint32_t>(index)));
-    RETURN_IF_FAILED(WriteControlAt(control, path.data(), true));
+    RETURN_IF_FAILED(WriteUialControlAt(control, path.data(), true));
   }
   return platform::S_OK;
+}
+
+platform::HRESULT CListView::SaveNoItemsToRegistry() {
+  CControl* no_items = FindDescendant(u"No Items");
+  if (!no_items) {
+    return platform::S_OK;
+  }
+  std::array<char16_t, kRegistryPathChars> path{};
+  RETURN_IF_FAILED(platform::StringCchPrintf(path, u"%s\\%s", UialParentPath(), no_items->GetName()));
+  return WriteUialControlAt(no_items, path.data(), true);
 }
 
 platform::HRESULT CListView::SaveItemsToRegistry(platform::HKEY key, std::u16string_view prefix) {

@@ -18,32 +18,15 @@ bool CSlateListView::IsKindOf(TypeId type) const {
 }
 
 platform::HRESULT CSlateListView::InitFromResource(CControl* parent, const CResourceControl* resource) {
-  const CResourceListView* description = ListDescriptionOf(resource);
-  if (!description) {
-    return platform::E_INVALIDARG;
-  }
-  const auto& list = *description;
-  // The list view's initialisation is replaced, not extended: only the control part is shared.
-  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
-  RETURN_IF_FAILED(CControl::InitFromResource(parent, resource));
-  TakeGridOf(list);
+  const CResourceListView* list = nullptr;
+  // The list view's initialisation is replaced, not extended: only its start and its state are shared.
+  RETURN_IF_FAILED(InitGridFrom(parent, resource, &list));
   const SizeF size = GetSize();
-  list_width_ = static_cast<int>(size.width);
-  list_height_ = static_cast<int>(size.height);
   wide_ = size.width >= size.height;
-  const platform::HRESULT result = SetOpacity(0.0F);
+  const platform::HRESULT result = ResetListState();
   RETURN_IF_FAILED(result);
-  if (focus_) {
-    focus_->SetY(0);
-    focus_->SetOpacity(1.0F);
-  }
-  visible_height_ = list_height_;
-  focus_row_ = focus_column_ = previous_focus_row_ = previous_focus_column_ = 0;
   item_description_ = platform::RefPtr<CResourceControl>(FindResourceByPath(resource, u"ListItem"));
-  focus_shown_ = columns_ == 1;
-  ModeChanged().Fire(this, focus_shown_);
-  BeginTouchPerfSession();
-  touch_session_begun_ = true;
+  OpenFocusMode();
   return result;
 }
 
@@ -143,16 +126,8 @@ float CSlateListView::ComputeRowOffset(int row, int /*focus_row*/) {
 
 platform::HRESULT CSlateListView::Rebuild(int focus_index) {
   const int count = static_cast<int>(GetItemCount());
-  total_rows_ = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(columns_)));
-  LayoutAt(focus_index / columns_, focus_index % columns_);
-  if (focus_shown_) {
-    moving_ = true;
-    PlayMoveSequence(kRebuildMoveDuration, true);
-  }
-  platform::HRESULT result = platform::S_OK;
-  if (CControl* no_items = FindDescendant(u"No Items")) {
-    result = no_items->SetVisibility(count == 0 ? 1.0F : 0.0F);
-  }
+  RelayOut(focus_index);
+  platform::HRESULT result = ShowNoItems(count == 0);
   if (focus_) {
     focus_->PassThroughD(0, 0);
     result = focus_->SetVisibility(count == 0 ? 0.0F : 1.0F);
@@ -164,11 +139,7 @@ platform::HRESULT CSlateListView::LayoutAt(int row, int column) {
   if (GetItemCount() == 0) {
     return platform::S_OK;
   }
-  for (int index = 0; index < static_cast<int>(GetItemCount()); ++index) {
-    ReleaseItemControl(GetItem(index));
-  }
-  focus_row_ = previous_focus_row_ = row;
-  focus_column_ = previous_focus_column_ = column;
+  ClearLayout(row, column);
   const float y0 = GetRowOffset(row);
   if (focus_) {
     focus_->SetY(static_cast<int>(y0));

@@ -24,18 +24,15 @@ platform::LRESULT CSlateListView::OnMessage(platform::UINT message, platform::WP
   if (GetVisibility() == 0.0F || intro_outro_) {
     return 0;
   }
+  if (RaiseReportedKey(message, wparam, kSideKeys)) {
+    return 1;
+  }
   if (message == platform::WM_SIZE) {
     CancelGesture();
   } else if (message == platform::WM_KEYDOWN) {
     switch (wparam) {
       case platform::VK_RETURN:
         DoAction();
-        return 1;
-      case platform::VK_LEFT:
-        RaiseNavigate(NavigateCode::NAV_LEFT, NavigatePhase::PHASE_BEGIN);
-        return 1;
-      case platform::VK_RIGHT:
-        RaiseNavigate(NavigateCode::NAV_RIGHT, NavigatePhase::PHASE_BEGIN);
         return 1;
       case platform::VK_UP:
       case platform::VK_DOWN:
@@ -83,12 +80,6 @@ platform::HRESULT CSlateListView::OnVerticalKey(bool up) {
 
 platform::LRESULT CSlateListView::OnKeyUp(platform::WPARAM key) {
   switch (key) {
-    case platform::VK_LEFT:
-      RaiseNavigate(NavigateCode::NAV_LEFT, NavigatePhase::PHASE_END);
-      return 1;
-    case platform::VK_RIGHT:
-      RaiseNavigate(NavigateCode::NAV_RIGHT, NavigatePhase::PHASE_END);
-      return 1;
     case platform::VK_UP:
     case platform::VK_DOWN:
       key_repeat_ = false;
@@ -240,8 +231,7 @@ platform::HRESULT CSlateListView::OnMoveFinished() {
   moving_ = false;
   move_open_ = false;
   flick_direction_ = FlickDirection::kNone;
-  RaiseNavigate(NavigateCode::NAV_SETTLED, NavigatePhase::PHASE_END);
-  RaiseNavigate(NavigateCode::NAV_FOCUS, program_move_ ? NavigatePhase::PHASE_MOVE_ENDED : NavigatePhase::PHASE_END);
+  RaiseMoveEnd(program_move_);
   program_move_ = false;
   return platform::S_OK;
 }
