@@ -8,7 +8,7 @@
 #include "platform/clock/wall_time.h"
 #include "platform/graphics/control.h"
 #include "platform/power/control.h"
-#include "platform/shell/launch_control.h"
+#include "platform/shell/control.h"
 #include "platform/windowing/control.h"
 #include "platform/windowing/messages.h"
 

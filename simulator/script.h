@@ -13,6 +13,7 @@ namespace simulator {
 
 enum class CommandKind {
   kStart,
+  kStartFails,
   kStop,
   kWait,
   kTime,
@@ -32,6 +33,7 @@ enum class CommandKind {
   kPower,
   kSettingChange,
   kSet,
+  kSetText,
   kDelete,
   kPut,
   kRemove,
@@ -40,6 +42,12 @@ enum class CommandKind {
   kDump,
   kExpect,
   kExpectLaunch,
+  kExpectLaunches,
+  kExpectWindow,
+  kExpectLabel,
+  kExpectHomeState,
+  kExpectAbsent,
+  kExpectNoWindow,
 };
 
 struct Command {

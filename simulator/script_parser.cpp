@@ -19,8 +19,9 @@ struct Syntax {
   std::string_view arguments;
 };
 
-constexpr std::array<Syntax, 28> kSyntax = {{
+constexpr std::array<Syntax, 36> kSyntax = {{
     {"start", CommandKind::kStart, ""},
+    {"start-fails", CommandKind::kStartFails, ""},
     {"stop", CommandKind::kStop, ""},
     {"wait", CommandKind::kWait, "n"},
     {"time", CommandKind::kTime, "t"},
@@ -40,6 +41,7 @@ constexpr std::array<Syntax, 28> kSyntax = {{
     {"power", CommandKind::kPower, "p"},
     {"setting-change", CommandKind::kSettingChange, "n"},
     {"set", CommandKind::kSet, "kwyv"},
+    {"set-text", CommandKind::kSetText, "kww"},
     {"delete", CommandKind::kDelete, "k?w"},
     {"put", CommandKind::kPut, "ww"},
     {"remove", CommandKind::kRemove, "w"},
@@ -48,6 +50,12 @@ constexpr std::array<Syntax, 28> kSyntax = {{
     {"dump", CommandKind::kDump, "k"},
     {"expect", CommandKind::kExpect, "kww"},
     {"expect-launch", CommandKind::kExpectLaunch, "w?w"},
+    {"expect-launches", CommandKind::kExpectLaunches, "n"},
+    {"expect-window", CommandKind::kExpectWindow, "wnn?w"},
+    {"expect-label", CommandKind::kExpectLabel, "ww"},
+    {"expect-home-state", CommandKind::kExpectHomeState, "w"},
+    {"expect-absent", CommandKind::kExpectAbsent, "k?w"},
+    {"expect-no-window", CommandKind::kExpectNoWindow, "w"},
 }};
 
 const Syntax* FindSyntax(std::string_view name) {

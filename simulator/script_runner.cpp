@@ -1,7 +1,13 @@
 #include "simulator/script_runner.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/base/utf.h"
 #include "platform/files/device_path.h"
@@ -9,6 +15,7 @@
 #include "platform/windowing/messages.h"
 #include "simulator/registry_text.h"
 #include "simulator/screenshot.h"
+#include "simulator/script_expectations.h"
 #include "simulator/script_values.h"
 #include "simulator/shell_messages.h"
 #include "simulator/window_search.h"
@@ -38,21 +45,47 @@ std::string ExpectedText(const std::string& actual, const std::string& expected)
   return expected;
 }
 
-bool WriteValue(const KeyPath& key, const Command& command, std::string* error) {
-  const platform::DWORD type = *ParseValueType(command.words[2]);
-  const std::vector<platform::BYTE> data = *ParseValueData(type, command.words[3]);
+bool StoreValue(const KeyPath& key, const std::string& name, platform::DWORD type,
+                const std::vector<platform::BYTE>& data, std::string* error) {
   platform::HKEY open;
   platform::LONG result = platform::RegCreateKeyEx(key.root, key.sub_key, platform::REG_OPTION_NON_VOLATILE,
                                                    platform::KEY_ALL_ACCESS, &open, nullptr);
   if (result == platform::ERROR_SUCCESS) {
-    result = platform::RegSetValueEx(open, platform::Utf8ToUtf16(command.words[1]), type, data);
+    result = platform::RegSetValueEx(open, platform::Utf8ToUtf16(name), type, data);
     platform::RegCloseKey(open);
   }
   if (result != platform::ERROR_SUCCESS) {
-    *error = "cannot write " + key.text + "\\" + command.words[1] + ": registry error " + std::to_string(result);
+    *error = "cannot write " + key.text + "\\" + name + ": registry error " + std::to_string(result);
     return false;
   }
   return true;
+}
+
+bool WriteValue(const KeyPath& key, const Command& command, std::string* error) {
+  const platform::DWORD type = *ParseValueType(command.words[2]);
+  return StoreValue(key, command.words[1], type, *ParseValueData(type, command.words[3]), error);
+}
+
+// A string value holding a UTF-8 text file of the script's folder, without its final line break.
+bool WriteTextFile(const KeyPath& key, const Command& command, const std::filesystem::path& folder,
+                   std::string* error) {
+  std::ifstream input(folder / command.words[2], std::ios::binary);
+  if (!input) {
+    *error = "cannot read " + command.words[2];
+    return false;
+  }
+  std::stringstream contents;
+  contents << input.rdbuf();
+  std::string text = contents.str();
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+    text.pop_back();
+  }
+  const std::optional<std::vector<platform::BYTE>> data = ParseValueData(platform::REG_SZ, text);
+  if (!data) {
+    *error = command.words[2] + " is not UTF-8 text";
+    return false;
+  }
+  return StoreValue(key, command.words[1], platform::REG_SZ, *data, error);
 }
 
 bool DeleteFromRegistry(const KeyPath& key, const Command& command, std::string* error) {
@@ -137,6 +170,16 @@ bool ScriptRunner::Execute(const Command& command, bool* expect_failed, std::str
         return false;
       }
       return true;
+    case CommandKind::kStartFails: {
+      std::string seen;
+      if (phone_.StartHome(&seen)) {
+        *error = "the home screen started, expected it not to";
+        *expect_failed = true;
+        return true;
+      }
+      std::printf("start failed: %s\n", seen.c_str());
+      return true;
+    }
     case CommandKind::kStop:
       phone_.StopHome();
       return true;
@@ -183,13 +226,30 @@ bool ScriptRunner::Execute(const Command& command, bool* expect_failed, std::str
         *expect_failed = true;
       }
       return true;
+    case CommandKind::kExpectLaunches:
+      *expect_failed = !ExpectLaunchCount(phone_, command, &launches_seen_, error);
+      return true;
+    case CommandKind::kExpectWindow:
+      *expect_failed = !ExpectWindow(command, error);
+      return true;
+    case CommandKind::kExpectLabel:
+      *expect_failed = !ExpectLabel(phone_, command, error);
+      return true;
+    case CommandKind::kExpectHomeState:
+      *expect_failed = !ExpectHomeStates(phone_, command, &home_states_seen_, error);
+      return true;
+    case CommandKind::kExpectNoWindow:
+      *expect_failed = !ExpectNoWindow(command, error);
+      return true;
     case CommandKind::kPut:
     case CommandKind::kRemove:
     case CommandKind::kScreenshot:
       return ExecuteFile(command, error);
     case CommandKind::kSet:
+    case CommandKind::kSetText:
     case CommandKind::kDelete:
     case CommandKind::kDump:
+    case CommandKind::kExpectAbsent:
     case CommandKind::kExpect:
       return ExecuteRegistry(command, expect_failed, error);
     default:
@@ -250,6 +310,8 @@ bool ScriptRunner::ExecuteRegistry(const Command& command, bool* expect_failed, 
   switch (command.kind) {
     case CommandKind::kSet:
       return WriteValue(key, command, error);
+    case CommandKind::kSetText:
+      return WriteTextFile(key, command, folder_, error);
     case CommandKind::kDelete:
       return DeleteFromRegistry(key, command, error);
     case CommandKind::kDump: {
@@ -262,6 +324,16 @@ bool ScriptRunner::ExecuteRegistry(const Command& command, bool* expect_failed, 
         std::printf("%s\n", line.c_str());
       }
       std::fflush(stdout);
+      return true;
+    }
+    case CommandKind::kExpectAbsent: {
+      const bool present = command.words.size() == 1
+                               ? DumpKey(key).has_value()
+                               : ReadValueText(key, platform::Utf8ToUtf16(command.words[1])).has_value();
+      if (present) {
+        *expect_failed = true;
+        *error = "expected no " + key.text + (command.words.size() == 1 ? "" : "\\" + command.words[1]) + ", found one";
+      }
       return true;
     }
     default: {

@@ -49,6 +49,9 @@ class ScriptRunner {
   Phone& phone_;
   std::string file_;
   std::filesystem::path folder_;
+  // How many launches and home-state messages the last expect-launches and expect-home-state saw.
+  std::size_t launches_seen_ = 0;
+  std::size_t home_states_seen_ = 0;
 };
 
 }  // namespace simulator

@@ -10,9 +10,10 @@
 #include "platform/graphics/text.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_helpers.h"
+#include "platform/shell/control.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/shell_metrics.h"
-#include "platform/shell/shell_metrics_control.h"
+#include "platform/shell/window_background.h"
 #include "platform/windowing/control.h"
 #include "platform/windowing/paint.h"
 #include "platform/windowing/timers.h"
@@ -93,8 +94,12 @@ Shell::~Shell() {
   platform::DestroyWindow(desktop_);
   platform::SetDesktopWindow(HWND());
   platform::ClearShellMetrics();
+  platform::SetWindowBackgroundObserver({});
   if (bar_background_) {
     platform::DeleteObject(bar_background_);
+  }
+  if (taskbar_background_) {
+    platform::DeleteObject(taskbar_background_);
   }
 }
 
@@ -138,9 +143,25 @@ platform::HRESULT Shell::Create() {
   if (!desktop_ || !taskbar_ || !soft_key_owner_ || !soft_key_bar_) {
     return platform::HRESULT_FROM_WIN32(platform::GetLastError());
   }
+  platform::SetWindowBackgroundObserver(
+      [this](const platform::WindowBackground& background) { OnWindowBackground(background); });
   state_.Publish();
   platform::SetTimer(taskbar_, kMinuteTimer, SystemState::MillisecondsToNextMinute(), nullptr);
   return platform::S_OK;
+}
+
+void Shell::OnWindowBackground(const platform::WindowBackground& background) {
+  // A window takes back only its own picture.
+  if (background.flags == 0 && background.window != taskbar_background_owner_) {
+    return;
+  }
+  if (taskbar_background_) {
+    platform::DeleteObject(taskbar_background_);
+  }
+  const bool handed = background.flags == platform::SHWB_TASKBAR_IMAGE;
+  taskbar_background_ = handed ? CopyBitmap(background.bitmap) : platform::HBITMAP();
+  taskbar_background_owner_ = handed ? background.window : HWND();
+  platform::InvalidateRect(taskbar_, nullptr, false);
 }
 
 HWND Shell::Make(std::u16string_view class_name, std::u16string_view title, platform::DWORD style,
@@ -231,6 +252,9 @@ LRESULT Shell::OnDesktop(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       platform::EndPaint(window, &paint);
       return 0;
     }
+    case kDesktopHomeStateMessage:
+      home_states_.push_back({wparam, lparam});
+      return 0;
     case platform::WM_SETTINGCHANGE:
       if ((wparam == kSettingRestartItemA || wparam == kSettingRestartItemB) && restart_) {
         restart_();
@@ -344,7 +368,11 @@ void Shell::PaintTaskbar(HWND window) {
   const platform::HDC context = platform::BeginPaint(window, &paint);
   if (context) {
     const platform::RECT client = ClientOf(window);
-    FillArea(context, client, kBarColor);
+    // The picture shows while the window that handed it lives.
+    const bool has_background = taskbar_background_ && platform::IsWindow(taskbar_background_owner_);
+    if (!has_background || !DrawBitmap(context, client, taskbar_background_)) {
+      FillArea(context, client, kBarColor);
+    }
     DrawLabel(context, client, notice_, platform::DT_LEFT, kNoticeColor, mode_.dpi);
     DrawLabel(context, client, ClockText(), platform::DT_RIGHT, kBarTextColor, mode_.dpi);
   }

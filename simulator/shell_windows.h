@@ -3,7 +3,8 @@
 // The shell's windows that the home screen finds and takes over, and the bars the shell draws:
 //
 //   "DesktopExplorerWindow"  the desktop window, over the work area; paints the Today background
-//   "HHTaskbar"              the top bar: the time and, briefly, what was launched
+//   "HHTaskbar"              the top bar: the time and, briefly, what was launched, over the background
+//                            picture the home screen hands it
 //   "menu_worker"            owner of the soft keys (Slate and Quartz), under the desktop window, with
 //                            its toolbar child that shows soft key 1 and soft key 2
 //   "MS_SOFTKEY_CE_1.0"      the soft-key bar of the Lumen style, titled "CEOS10"
@@ -14,9 +15,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/base/handle.h"
 #include "platform/base/hresult.h"
+#include "platform/shell/control.h"
 #include "simulator/launches.h"
 #include "simulator/screen_geometry.h"
 #include "simulator/style.h"
@@ -69,6 +72,12 @@ class Shell {
   std::u16string SoftKey1Label() const;
   const std::u16string& SoftKey2Label() const { return soft_key2_text_; }
   void ShowNotice(std::u16string text);
+  // What the home screen told the desktop window of its state (kDesktopHomeStateMessage), oldest first.
+  struct HomeState {
+    platform::WPARAM wparam;
+    platform::LPARAM lparam;
+  };
+  const std::vector<HomeState>& HomeStates() const { return home_states_; }
   // The wall clock was set: rewrites the time values and waits for the next minute from there.
   void ClockChanged();
 
@@ -91,6 +100,8 @@ class Shell {
   platform::LRESULT OnToolbar(platform::HWND window, platform::UINT message, platform::WPARAM wparam,
                               platform::LPARAM lparam);
   platform::LRESULT OnButtonInfo(platform::UINT message, platform::WPARAM command, platform::LPARAM record);
+  // The top bar's picture, handed through SHSetWindowBackground.
+  void OnWindowBackground(const platform::WindowBackground& background);
   void PaintTaskbar(platform::HWND window);
   void PaintSoftKeys(platform::HWND window);
   void PlaceWindows();
@@ -102,6 +113,7 @@ class Shell {
   Launches& launches_;
   SystemState& state_;
   std::function<void()> restart_;
+  std::vector<HomeState> home_states_;
   platform::HWND desktop_;
   platform::HWND taskbar_;
   platform::HWND soft_key_owner_;
@@ -109,6 +121,9 @@ class Shell {
   std::u16string soft_key2_text_;
   std::u16string notice_;
   platform::HBITMAP bar_background_;
+  // The shell's copy of the top bar's picture and the window that handed it.
+  platform::HBITMAP taskbar_background_;
+  platform::HWND taskbar_background_owner_;
 };
 
 }  // namespace simulator

@@ -76,7 +76,10 @@ constexpr PageTypeRow kPageTypes[] = {
     {u"{9AD79DC7-64CC-473f-BB25-D96E327568B7}", MakePage<CBluetoothPageData>},
     {u"{E006AA2A-76A0-4807-BC59-79672BBB9A1D}", MakePage<CDataConnectionPageData>},
     {u"{D51A48AA-1F22-4aee-A4D1-B215C504550D}", MakePage<CProfilePageData>},
+    {u"{74D7FEB8-0DA7-485a-AB4F-4D12E6338758}", MakePage<CRingtonePageData>},
+    {u"{D3303B00-DB12-4bbb-A0CD-D5DAD41E2DFC}", MakePage<CBackgroundPageData>},
     {u"{7B4E69B9-C032-4134-81BE-D6F360B30576}", MakePage<CWirelessPageData>},
+    {u"{634CA962-22D8-4671-BBC7-BAC47148A4B6}", MakePage<CBatteryPageData>},
     {u"{4B998C14-3801-4a8e-9B20-5DFE58B19C39}", MakePage<CSimplePageData>},
 };
 

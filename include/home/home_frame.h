@@ -63,6 +63,14 @@ inline constexpr std::uint32_t kPowerStateOn = 0x10000;
 inline constexpr std::uint32_t kPowerStateUserIdle = 0x1000000;
 inline constexpr std::uint32_t kPowerStateBacklightOn = 0x2000000;
 
+// The fonts a frame hands out for text it does not take from a layout (GetFont).
+enum class FrameFont : int {
+  kTitle = 0,
+  kTextLine1 = 1,
+  kTextLine2 = 2,
+  kSmallTextLine1 = 3,
+};
+
 class IHomeFrame : public platform::IUnknown {
  public:
   // Posts FrameMessage::kPluginUpdate; E_INVALIDARG for a null id.
@@ -78,6 +86,12 @@ class IHomeFrame : public platform::IUnknown {
   virtual platform::HRESULT HandleKey(platform::UINT virtual_key, bool repeat) {
     static_cast<void>(virtual_key), static_cast<void>(repeat);
     return platform::S_OK;
+  }
+  // The frame's font for `font`, kept by the frame; null for another value and from a frame that keeps
+  // none.
+  virtual platform::HFONT GetFont(FrameFont font) {
+    static_cast<void>(font);
+    return {};
   }
   // A tap on the host window, in client coordinates.
   virtual platform::HRESULT OnTap(platform::WPARAM key_state, int x, int y) {

@@ -12,6 +12,7 @@
 #include "platform/files/device_view.h"
 #include "platform/files/file.h"
 #include "platform/files/host_error.h"
+#include "platform/files/missing_files.h"
 #include "platform/files/open_file.h"
 
 namespace platform {
@@ -120,6 +121,7 @@ HANDLE CreateFile(std::u16string_view path, DWORD access, DWORD share_mode, DWOR
     return INVALID_HANDLE_VALUE;
   }
   if (!existing && (disposition == OPEN_EXISTING || disposition == TRUNCATE_EXISTING)) {
+    NoteMissingFile(*normalized);
     return INVALID_HANDLE_VALUE;  // FindOnDevice said which of file or folder is missing
   }
   std::error_code error;

@@ -80,7 +80,7 @@ HRESULT IsFileProtected(std::u16string_view path, bool* is_protected) {
 }
 
 HRESULT VerifyDisplayRight(HWND owner, std::u16string_view path) {
-  if (!IsWindow(owner)) {
+  if (owner && !IsWindow(owner)) {
     return HRESULT_FROM_WIN32(ERROR_INVALID_WINDOW_HANDLE);
   }
   std::u16string normalized;

@@ -19,7 +19,8 @@ HRESULT IsFileProtected(std::u16string_view path, bool* is_protected);
 
 // Success when the file may be shown now: it is not protected, or its right to be shown holds.
 // E_ACCESSDENIED when the right is missing; HRESULT_FROM_WIN32(ERROR_INVALID_WINDOW_HANDLE) when
-// `owner`, the window that asks on the user's behalf, is not alive.
+// `owner`, the window that asks on the user's behalf, is not alive. A null owner asks without any user
+// interface.
 HRESULT VerifyDisplayRight(HWND owner, std::u16string_view path);
 
 // Opens the file for reading (others may read meanwhile). E_POINTER for a null out; E_ACCESSDENIED for a

@@ -11,12 +11,19 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kFontFolder = "/usr/share/fonts/truetype/dejavu/";
-constexpr std::array<std::string_view, 6> kFontFiles{
-    "DejaVuSans.ttf",          "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf",
-    "DejaVuSansMono-Bold.ttf", "DejaVuSerif.ttf",     "DejaVuSerif-Bold.ttf",
+constexpr std::array<std::string_view, 8> kFontFiles{
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
+    // Japanese glyphs, for the layouts of a Japanese device.
+    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
 };
-constexpr std::array<std::string_view, 3> kFamilies{"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif"};
+constexpr std::array<std::string_view, 5> kFamilies{"DejaVu Sans", "DejaVu Sans Light", "DejaVu Sans Mono",
+                                                    "DejaVu Serif", "IPAGothic"};
 
 // The packaged faces have no italic files: slant the upright ones when italic is asked for.
 constexpr const char* kSyntheticSlant = R"(<?xml version="1.0"?>
@@ -42,7 +49,7 @@ FcConfig* CreatePrivateConfig() {
   FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kSyntheticSlant), FcFalse);
   bool any = false;
   for (const std::string_view file : kFontFiles) {
-    const std::string path = std::string(kFontFolder) + std::string(file);
+    const std::string path(file);
     any = FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())) == FcTrue || any;
   }
   if (!any || !FcConfigSetCurrent(config)) {

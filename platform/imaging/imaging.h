@@ -38,6 +38,16 @@ constexpr UINT PixelFormatBits(PixelFormatID format) {
   return (format >> 8) & 0xFFu;
 }
 
+// The colour depth a bitmap of `format` is made with: 15 for the two five-bit formats, which spend
+// 16 bits a pixel, else PixelFormatBits.
+constexpr UINT PixelFormatColorDepth(PixelFormatID format) {
+  constexpr UINT kFiveBitColorDepth = 15;
+  if (format == kPixelFormat16bppRgb555 || format == kPixelFormat16bppArgb1555) {
+    return kFiveBitColorDepth;
+  }
+  return PixelFormatBits(format);
+}
+
 // ImageInfo flags.
 constexpr DWORD kImageFlagsHasAlpha = 0x0002;
 

@@ -4,6 +4,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/files/device_path.h"
+#include "platform/files/missing_files.h"
 #include "platform/files/path_name.h"
 
 namespace platform {
@@ -24,11 +25,13 @@ std::optional<ModuleFile> FindModuleFile(std::u16string_view name) {
   }
   const auto host_path = ResolveDevicePath(*device_path, PathAccess::kRead);
   if (!host_path) {
+    NoteMissingFile(*device_path);
     return std::nullopt;
   }
   std::error_code error;
   auto host_file = std::filesystem::canonical(*host_path, error);
   if (error || !std::filesystem::is_regular_file(host_file, error)) {
+    NoteMissingFile(*device_path);
     SetLastError(ERROR_MOD_NOT_FOUND);
     return std::nullopt;
   }

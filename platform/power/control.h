@@ -22,4 +22,8 @@ constexpr DWORD kPowerStateOffFlags = POWER_STATE_OFF;
 // for one, whether or not the state changed. The name is cut to kMaxPowerStateNameChars.
 void DeliverPowerState(std::u16string_view name, DWORD flags);
 
+// Sets the battery's charge that GetSystemPowerStatusEx reports (power_status.h): a percentage, or any
+// other value a faulty gauge might give, BATTERY_PERCENTAGE_UNKNOWN among them. A new phone's is 100.
+void SetBatteryLevel(BYTE percent);
+
 }  // namespace platform

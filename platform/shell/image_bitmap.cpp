@@ -16,7 +16,6 @@
 namespace platform {
 namespace {
 
-constexpr WORD kFiveBitColorDepth = 15;
 constexpr WORD kHighColorDepth = 16;
 constexpr WORD kTrueColorDepth = 24;
 constexpr WORD kAlphaColorDepth = 32;
@@ -78,10 +77,7 @@ class SelectedContext {
 };
 
 WORD BitsOfFormat(PixelFormatID format) {
-  if (format == kPixelFormat16bppRgb555 || format == kPixelFormat16bppArgb1555) {
-    return kFiveBitColorDepth;
-  }
-  return static_cast<WORD>(PixelFormatBits(format));
+  return static_cast<WORD>(PixelFormatColorDepth(format));
 }
 
 // A header for a top-down section; false for a depth without one here.
@@ -184,6 +180,30 @@ HRESULT CreateBitmapFromDecodedImage(IImagingFactory* factory, IImage* image, SI
     straight.Reset(scaled.Release());
   }
   return ConvertToPremultipliedSection(straight.Get(), usage, bitmap);
+}
+
+HBITMAP SHLoadImageFile(std::u16string_view path) {
+  RefPtr<IImagingFactory> factory;
+  RefPtr<IImage> image;
+  HBITMAP bitmap;
+  HRESULT result = CreateImagingFactory(factory.Put());
+  if (Succeeded(result)) {
+    result = factory->CreateImageFromFile(path, image.Put());
+  }
+  if (Succeeded(result)) {
+    result = CreateBitmapFromDecodedImage(factory.Get(), image.Get(), SIZE{}, DIB_RGB_COLORS, &bitmap);
+  }
+  if (Failed(result)) {
+    for (const DWORD missing : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND}) {
+      if (result == HRESULT_FROM_WIN32(missing)) {
+        SetLastError(missing);
+        return HBITMAP();
+      }
+    }
+    SetLastError(ERROR_BAD_FORMAT);
+    return HBITMAP();
+  }
+  return bitmap;
 }
 
 HRESULT CreateTopDownSection(HDC context, LONG width, LONG height, WORD bits_per_pixel, UINT usage, HBITMAP* bitmap,

@@ -6,6 +6,8 @@
 // state. A platform call that fails through the last error gives HRESULT_FROM_WIN32 of it, or E_FAIL
 // when it left none.
 
+#include <string_view>
+
 #include "platform/base/geometry.h"
 #include "platform/base/handle.h"
 #include "platform/base/hresult.h"
@@ -26,6 +28,12 @@ HRESULT CreateBitmapFromDecodedImage(IImagingFactory* factory, IImage* image, SI
 // section is made.
 HRESULT CreateTopDownSection(HDC context, LONG width, LONG height, WORD bits_per_pixel, UINT usage, HBITMAP* bitmap,
                              void** pixels = nullptr);
+
+// The shell's image-file loader: the picture file at the device path decoded at its own size, as
+// CreateBitmapFromDecodedImage makes it for DIB_RGB_COLORS, owned by the caller. Null when it cannot be
+// read or decoded, with the last error set: ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND for a missing
+// file, else ERROR_BAD_FORMAT.
+HBITMAP SHLoadImageFile(std::u16string_view path);
 
 // The shell support library's routine by ordinal: `image` at width x height (0 x 0: its own size) as
 // CreateBitmapFromDecodedImage makes it for DIB_RGB_COLORS, owned by the caller; null with the last error

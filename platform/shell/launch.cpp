@@ -5,7 +5,7 @@
 
 #include "platform/base/hresult.h"
 #include "platform/base/last_error.h"
-#include "platform/shell/launch_control.h"
+#include "platform/shell/control.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/base/hresult.h"
 #include "platform/base/last_error.h"
-#include "platform/shell/shell_metrics_control.h"
+#include "platform/shell/control.h"
 
 namespace platform {
 namespace {

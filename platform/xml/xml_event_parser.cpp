@@ -7,6 +7,7 @@
 #include <expat.h>
 
 #include "platform/base/utf.h"
+#include "platform/xml/parse_failures.h"
 #include "platform/xml/xml_limits.h"
 
 namespace platform::xml_detail {
@@ -49,7 +50,10 @@ class Session {
       return result_;
     }
     if (status != XML_STATUS_OK) {
-      return ResultOfExpatError(XML_GetErrorCode(parser_));
+      const XML_Error error = XML_GetErrorCode(parser_);
+      NoteParseFailure(XML_GetCurrentLineNumber(parser_), XML_GetCurrentColumnNumber(parser_) + 1,
+                       XML_ErrorString(error));
+      return ResultOfExpatError(error);
     }
     return S_OK;
   }

@@ -5,12 +5,14 @@
 
 #include "framework/core/host/perf_sessions.h"
 #include "framework/core/resources/gdi_handles.h"
+#include "framework/core/resources/last_error_result.h"
 #include "home/host/navbar/nav_bar_frame.h"
 #include "home/host/util/settings_keys.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_helpers.h"
 #include "platform/shell/shell.h"
+#include "platform/shell/window_background.h"
 #include "platform/windowing/messages.h"
 #include "platform/windowing/registered_messages.h"
 #include "platform/windowing/toolbar.h"
@@ -240,9 +242,47 @@ platform::HRESULT SetShellSoftKey2Text(const char16_t* text) {
   return platform::S_OK;
 }
 
-platform::HRESULT SetTaskbarBackground(bool /*on*/) {
-  // The platform's shell keeps no picture behind its top bar; the bar is only looked for.
-  return platform::FindWindow(kTaskbarClass, {}) ? platform::S_OK : platform::E_UNEXPECTED;
+namespace {
+
+// A bitmap of the window's size painted with the Today background, for the shell to draw behind a bar.
+platform::HRESULT PaintTodayBitmap(platform::HWND window, framework::ScopedBitmap* bitmap) {
+  platform::RECT rect;
+  if (!platform::GetWindowRect(window, &rect)) {
+    return platform::E_UNEXPECTED;
+  }
+  const framework::ScopedWindowDc screen(platform::HWND{});
+  framework::ScopedMemoryDc memory(platform::CreateCompatibleDC(screen.Get()));
+  bitmap->Reset(platform::CreateCompatibleBitmap(screen.Get(), platform::RectWidth(rect), platform::RectHeight(rect)));
+  if (!memory || !*bitmap) {
+    return platform::E_OUTOFMEMORY;
+  }
+  const framework::ScopedSelection selected(memory.Get(), bitmap->Get());
+  const platform::RECT area{0, 0, platform::RectWidth(rect), platform::RectHeight(rect)};
+  return platform::SHPaintTodayBackground(memory.Get(), area) ? platform::S_OK : platform::E_UNEXPECTED;
+}
+
+platform::HWND FrameFormWindow() {
+  const CNavBarFrame* frame = GetNavBarFrame();
+  return frame ? frame->GetFormWindow() : platform::HWND();
+}
+
+}  // namespace
+
+platform::HRESULT SetTaskbarBackground(bool on) {
+  const platform::HWND taskbar = platform::FindWindow(kTaskbarClass, {});
+  if (!taskbar) {
+    return platform::E_UNEXPECTED;
+  }
+  if (!on) {
+    platform::SHSetWindowBackground(FrameFormWindow(), 0, platform::HBITMAP());
+    return platform::S_OK;
+  }
+  framework::ScopedBitmap bitmap;
+  RETURN_IF_FAILED(PaintTodayBitmap(taskbar, &bitmap));
+  if (!platform::SHSetWindowBackground(FrameFormWindow(), platform::SHWB_TASKBAR_IMAGE, bitmap.Get())) {
+    return framework::LastErrorResult();
+  }
+  return platform::S_OK;
 }
 
 platform::HRESULT SetMenuBarBackground(bool on) {
@@ -251,24 +291,8 @@ platform::HRESULT SetMenuBarBackground(bool on) {
     platform::SendMessage(worker, kSetBarBackground, 0, 0);
     return platform::S_OK;
   }
-  platform::RECT rect;
-  if (!platform::GetWindowRect(worker, &rect)) {
-    return platform::E_UNEXPECTED;
-  }
-  const framework::ScopedWindowDc screen(platform::HWND{});
-  framework::ScopedMemoryDc memory(platform::CreateCompatibleDC(screen.Get()));
-  framework::ScopedBitmap bitmap(
-      platform::CreateCompatibleBitmap(screen.Get(), platform::RectWidth(rect), platform::RectHeight(rect)));
-  if (!memory || !bitmap) {
-    return platform::E_OUTOFMEMORY;
-  }
-  {
-    const framework::ScopedSelection selected(memory.Get(), bitmap.Get());
-    if (!platform::SHPaintTodayBackground(
-            memory.Get(), platform::RECT{0, 0, platform::RectWidth(rect), platform::RectHeight(rect)})) {
-      return platform::E_UNEXPECTED;
-    }
-  }
+  framework::ScopedBitmap bitmap;
+  RETURN_IF_FAILED(PaintTodayBitmap(worker, &bitmap));
   platform::SendMessage(worker, kSetBarBackground, kBarBackgroundFlag,
                         static_cast<platform::LPARAM>(bitmap.Get().Id()));
   return platform::S_OK;

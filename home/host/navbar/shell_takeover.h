@@ -3,8 +3,8 @@
 // The navigation-bar frame's hold on the shell: the desktop window "DesktopExplorerWindow" and the
 // soft-key bar's owner "menu_worker" are subclassed to see activation, keys, soft key 2, setting changes
 // and the enter-animation message first; the Today soft key 1 is replaced by the home screen's own and
-// saved whole under "OriginalKeys\112", so that Stop (CNavBarFrame::Stop) puts it back; the soft-key bar
-// gets the Today background. Process-wide state, written on the UI thread only. Without a running frame
+// saved whole under "OriginalKeys\112", so that Stop (CNavBarFrame::Stop) puts it back; the top bar and
+// the soft-key bar get the Today background. Process-wide state, written on the UI thread only. Without a running frame
 // both window procedures hand every message to the shell's own procedure.
 
 #include <cstddef>
@@ -23,7 +23,9 @@ platform::HRESULT SubclassShellWindows();
 void RestoreShellWindows();
 // The label of soft key 2 through the shell's own procedure; nothing while not taken over.
 platform::HRESULT SetShellSoftKey2Text(const char16_t* text);
-// E_UNEXPECTED without the shell's top bar.
+// Hands the shell the Today background, painted to each bar's size, for the frame's form window (the top
+// bar) and the soft keys' owner; off takes both back. E_UNEXPECTED without the shell's top bar or when
+// the background cannot be painted; the shell's refusal as its last error.
 platform::HRESULT SetTaskbarBackground(bool on);
 platform::HRESULT SetMenuBarBackground(bool on);
 // The soft-key bar (the menu worker's first child), or null.

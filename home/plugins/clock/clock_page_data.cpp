@@ -6,6 +6,8 @@
 #include "home/host/util/launch_command.h"
 #include "home/host/util/system_state.h"
 #include "home/host/util/tokenizer.h"
+#include "home/host/util/wallpaper_path.h"
+#include "home/plugins/system/background_image.h"
 #include "platform/modules/module.h"
 #include "platform/shell/shell.h"
 
@@ -17,6 +19,7 @@ constexpr char16_t kSoftKeyCommandValue[] = u"SK2URL";
 constexpr std::size_t kSoftKeyTextChars = 80;
 constexpr platform::DWORD kSoftKeyCommandChars = 260;
 constexpr char16_t kCommandSeparator = u';';
+constexpr std::size_t kWallpaperPathChars = 260;
 
 // During a call soft key 2 opens the call in progress, labelled by the telephony resources.
 constexpr char16_t kCallResourceLibrary[] = u"tapres.dll";
@@ -101,6 +104,21 @@ platform::HRESULT CClockPageData::UpdateSoftKey2Text() {
   const std::u16string label =
       UsesCallProgress() ? platform::SHGetResourceString(call_resources_, kCallProgressLabelId) : soft_key_text_;
   return SetPageString(this, label, PropertyId::kSoftKey2Text, kSoftKeyTextChars);
+}
+
+platform::HRESULT CClockPageData::GetPicture(ImageRef* image) {
+  if (!image) {
+    return platform::E_POINTER;
+  }
+  *image = ImageRef{};
+  std::array<char16_t, kBackgroundImageChars> name{};
+  if (platform::Failed(GetBackgroundImageName(name)) || name[0] == 0) {
+    return platform::S_OK;
+  }
+  std::array<char16_t, kWallpaperPathChars> path{};
+  RETURN_IF_FAILED(GetWallpaperPath(path, name.data()));
+  RETURN_IF_FAILED(SetPageProperty(this, PropertyId::kPicture, path.data()));
+  return GetImageOfTag(this, image, PropertyId::kPicture);
 }
 
 platform::HRESULT CClockPageData::DoAction(PageAction action) {

@@ -46,6 +46,9 @@ class CClockPageData : public CPage {
   CClockPageData() : CPage(kClockName) {}
 
   PageKind GetKind() const override { return kClockPageKind; }
+  // The wallpaper of the present screen size for the background the user chose, as a file path (kept as
+  // property kPictures); no image, and S_OK, while none is chosen. GetWallpaperPath's failure as it comes.
+  platform::HRESULT GetPicture(ImageRef* image) override;
   // Soft key 2 only: the call-progress application during a call (outside Quartz), else the configured
   // command. E_NOTIMPL for other actions.
   platform::HRESULT DoAction(PageAction action) override;

@@ -3,8 +3,10 @@
 #include "home/host/util/resource_modules.h"
 #include "home/host/util/system_state.h"
 #include "home/plugins/settings/settings_pages.h"
+#include "home/plugins/system/background_image.h"
 #include "platform/base/message_format.h"
 #include "platform/modules/resource.h"
+#include "platform/shell/sounds.h"
 #include "platform/shell/wifi_status.h"
 
 namespace home {
@@ -26,8 +28,8 @@ constexpr SettingsWatch kWatches[] = {
     {kMachine, platform::kHardwareStateKey, platform::kWifiStateValue, kWirelessPageKind},
     {kMachine, platform::kNetworkStateKey, platform::kNetworkNamesValue, kWirelessPageKind},
     {kUser, u"System\\State", u"Profile", kProfilePageKind},
-    {kUser, u"ControlPanel\\Home", u"CurBgImageName", kBackgroundPageKind},
-    {kUser, u"ControlPanel\\Sounds\\RingTone0", u"Sound", kRingtonePageKind},
+    {kUser, kHomeSettingsKey, kBackgroundImageValue, kBackgroundPageKind},
+    {kUser, platform::kRingToneLine1Key, platform::kSoundValue, kRingtonePageKind},
     {kMachine, kAlarmKey, u"AlarmDays", kAlarmPageKind},
     {kMachine, kAlarmKey, u"AlarmTime", kAlarmPageKind},
 };

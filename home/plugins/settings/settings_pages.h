@@ -107,4 +107,53 @@ class CProfilePageData final : public CStatusPageData {
   std::array<char16_t*, 2> pictures_{};
 };
 
+// The line is the name the shell shows for line 1's ring tone; empty while the phone rings with nothing
+// it can play (silence, a file that is gone).
+class CRingtonePageData final : public CStatusPageData {
+ public:
+  CRingtonePageData();
+
+ private:
+  ~CRingtonePageData() override = default;
+  void ComputeLine(std::span<char16_t> line) override;
+};
+
+// The line is the name the shell shows for the background picture the user chose; empty without one.
+class CBackgroundPageData final : public CStatusPageData {
+ public:
+  CBackgroundPageData();
+
+ private:
+  ~CBackgroundPageData() override = default;
+  void ComputeLine(std::span<char16_t> line) override;
+};
+
+// Strings of the general resource module for the battery's line: the stand-in for an unknown charge,
+// and the two templates, whose %1 is the configured text and %2 the stand-in or the percentage.
+constexpr platform::UINT kBatteryUnknownString = 1610;
+constexpr platform::UINT kBatteryUnknownFormatString = 1611;
+constexpr platform::UINT kBatteryFormatString = 1612;
+
+// Where the battery page's configured text lies: HKLM kBatterySettingsKey, value "TEXT2".
+constexpr char16_t kBatterySettingsKey[] = u"Software\\Zerizozed\\Plaza\\Settings\\Battery";
+
+// The line is the battery's charge, read at each refresh, in the configured text's words; empty when the
+// power manager gives no reading or the template cannot be formatted.
+class CBatteryPageData final : public CStatusPageData {
+ public:
+  CBatteryPageData();
+
+  // Also reads the configured text (empty when it is absent or too long).
+  platform::HRESULT LoadFromRegistry(CRegistryKey* key) override;
+
+ private:
+  static constexpr std::size_t kConfiguredTextChars = 80;
+
+  ~CBatteryPageData() override = default;
+  void ComputeLine(std::span<char16_t> line) override;
+
+  platform::HMODULE resources_;
+  std::array<char16_t, kConfiguredTextChars> configured_text_{};
+};
+
 }  // namespace home

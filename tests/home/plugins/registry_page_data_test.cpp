@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "include/home/errors.h"
-#include "platform/shell/launch_control.h"
+#include "platform/shell/control.h"
 #include "tests/home/plugins/plugin_registry_fixture.h"
 
 namespace home {

@@ -12,7 +12,7 @@
 
 namespace home::testing {
 
-class TestFrame final : public RefCountedObject<IHomeFrame> {
+class TestFrame : public RefCountedObject<IHomeFrame> {
  public:
   framework::CControl* GetFormElement(const char16_t* name) override {
     if (!form) {

@@ -65,7 +65,11 @@ TEST_F(FileRightsTest, MarkedFilesNeedTheirRight) {
       EXPECT_TRUE(CloseHandle(file));
     }
   }
-  EXPECT_EQ(VerifyDisplayRight(HWND{}, kPicture), HRESULT_FROM_WIN32(ERROR_INVALID_WINDOW_HANDLE));
+  // Without an owner the service asks no one; an owner that has gone cannot ask.
+  EXPECT_EQ(VerifyDisplayRight(HWND{}, kPicture), E_ACCESSDENIED);
+  const HWND gone = CreateWindowEx(0, u"RightsOwner", u"", 0, 0, 0, 1, 1, HWND{}, HINSTANCE{}, nullptr);
+  ASSERT_TRUE(DestroyWindow(gone));
+  EXPECT_EQ(VerifyDisplayRight(gone, kPicture), HRESULT_FROM_WIN32(ERROR_INVALID_WINDOW_HANDLE));
 }
 
 TEST_F(FileRightsTest, ProtectedFileReadsPlainAndCountsCommittedUses) {

@@ -10,6 +10,7 @@
 #include "platform/base/last_error.h"
 #include "platform/clock/control.h"
 #include "platform/power/control.h"
+#include "platform/power/power_status.h"
 #include "platform/threads/message_queue.h"
 #include "platform/threads/wait.h"
 
@@ -115,6 +116,21 @@ TEST_F(PowerTest, TheStateQueryGivesTheLastStateWithItsNameCutToTheBuffer) {
   SetLastError(ERROR_SUCCESS);
   EXPECT_FALSE(GetSystemPowerState(name, nullptr));
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
+TEST_F(PowerTest, TheStatusGivesTheBatteryLevelTheDeviceSet) {
+  SYSTEM_POWER_STATUS_EX status;
+  ASSERT_TRUE(GetSystemPowerStatusEx(&status));
+  EXPECT_EQ(status.BatteryLifePercent, 100);
+  for (const BYTE level : {BYTE{0}, BYTE{37}, BATTERY_PERCENTAGE_UNKNOWN}) {
+    SetBatteryLevel(level);
+    ASSERT_TRUE(GetSystemPowerStatusEx(&status));
+    EXPECT_EQ(status.BatteryLifePercent, level);
+  }
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_FALSE(GetSystemPowerStatusEx(nullptr));
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  SetBatteryLevel(100);
 }
 
 }  // namespace

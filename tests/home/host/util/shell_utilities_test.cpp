@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -9,9 +10,13 @@
 #include "home/host/util/resource_modules.h"
 #include "home/host/util/system_state.h"
 #include "home/host/util/text_format.h"
+#include "home/host/util/wallpaper_path.h"
+#include "platform/base/bounded_string.h"
+#include "platform/graphics/control.h"
+#include "platform/graphics/screen.h"
 #include "platform/registry/control.h"
 #include "platform/registry/registry_helpers.h"
-#include "platform/shell/launch_control.h"
+#include "platform/shell/control.h"
 
 namespace home {
 namespace {
@@ -95,7 +100,7 @@ TEST_F(ShellUtilitiesTest, SanitizesTextsToOneTerminatedLine) {
   EXPECT_EQ(text, u"a b c d");
   std::u16string unterminated = u"ab\ncd";
   SanitizeText(std::span(unterminated.data(), 4));
-  EXPECT_EQ(std::u16string(unterminated.c_str()), u"ab ");
+  EXPECT_EQ(unterminated.substr(0, unterminated.find(u'\0')), u"ab ");
   EXPECT_EQ(SanitizeText({}), nullptr);
 }
 
@@ -117,6 +122,34 @@ TEST_F(ShellUtilitiesTest, SystemStateQuestions) {
   std::array<char16_t, 6> small{};
   EXPECT_TRUE(platform::Failed(GetProfileName(small)));
   EXPECT_EQ(small[0], u'\0');
+}
+
+TEST_F(ShellUtilitiesTest, WallpaperPathsFollowTheScreenAndTheName) {
+  const int width = platform::GetSystemMetrics(platform::SM_CXSCREEN);
+  const int height = platform::GetSystemMetrics(platform::SM_CYSCREEN);
+  ASSERT_TRUE(platform::SetScreenSize(240, 320));
+  struct Case {
+    const char16_t* name;
+    std::size_t chars;
+    platform::HRESULT result;
+    std::u16string path;
+  };
+  const Case cases[] = {
+      {u"Dusk.jpg", 64, platform::S_OK, u"\\Windows\\stwater_240_320_Dusk.jpg"},
+      // Only the name's last component is taken: a name cannot lead out of \Windows.
+      {u"..\\..\\Dusk.jpg", 64, platform::S_OK, u"\\Windows\\stwater_240_320_Dusk.jpg"},
+      {u"Themes\\", 64, platform::E_INVALIDARG, u"unset"},
+      {u"", 64, platform::E_INVALIDARG, u"unset"},
+      {nullptr, 64, platform::E_INVALIDARG, u"unset"},
+      {u"Dusk.jpg", 20, platform::STRSAFE_E_INSUFFICIENT_BUFFER, u"\\Windows\\stwater_24"},
+  };
+  for (const Case& c : cases) {
+    std::u16string buffer(c.chars, u'\0');
+    std::copy_n(u"unset", 6, buffer.begin());
+    EXPECT_EQ(GetWallpaperPath(std::span(buffer.data(), buffer.size()), c.name), c.result);
+    EXPECT_EQ(buffer.substr(0, buffer.find(u'\0')), c.path);
+  }
+  platform::SetScreenSize(width, height);
 }
 
 }  // namespace

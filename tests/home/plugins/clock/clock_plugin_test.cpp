@@ -14,7 +14,7 @@
 #include "platform/base/system_time.h"
 #include "platform/clock/control.h"
 #include "platform/registry/registry_helpers.h"
-#include "platform/shell/launch_control.h"
+#include "platform/shell/control.h"
 #include "tests/framework/core/host/host_fixture.h"
 #include "tests/home/plugins/test_frame.h"
 
@@ -204,6 +204,29 @@ TEST_F(ClockPluginTest, BothSpellingsOfTheGuidLoadAndTheFavouritesFlagCountsOnly
   EXPECT_EQ(clock->OnHostEvent(HostEvent::kDeactivated, 0), S_OK);
   EXPECT_EQ(clock->Uninitialize(), S_OK);
   ClearDisplayStyleCache();
+}
+
+}  // namespace
+}  // namespace home
+
+namespace home {
+namespace {
+
+TEST(ClockPageTest, CondensedElementsBindTheClockTextsAndImagesOnly) {
+  platform::RefPtr<CClockCondensedPageData> page = platform::MakeRef<CClockCondensedPageData>();
+  struct Case {
+    ElementKind element;
+    int number;
+    PropertyId id;
+  };
+  for (const Case& c :
+       {Case{ElementKind::kText, 1, PropertyId::kTitle}, Case{ElementKind::kText, 2, kClockTimeText},
+        Case{ElementKind::kText, 5, kClockShortDate}, Case{ElementKind::kText, 6, PropertyId::kNone},
+        Case{ElementKind::kImage, 1, kClockAlarmImage}, Case{ElementKind::kImage, 4, kClockSpareImage},
+        Case{ElementKind::kImage, 5, PropertyId::kNone}, Case{ElementKind::kText, 0, PropertyId::kNone}}) {
+    EXPECT_EQ(page->GetPropertyId(ViewKind::kCondensed, false, c.number, c.element), c.id) << c.number;
+    EXPECT_EQ(page->GetPropertyId(ViewKind::kExpanded, true, c.number, c.element), c.id) << c.number;
+  }
 }
 
 }  // namespace
