@@ -1,5 +1,6 @@
 #include "simulator/desktop_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -153,6 +154,7 @@ void DesktopView::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     } else if (down && binding.action == ViewKey::kScreenshot) {
       std::string failure;
       const std::string file = "atrium-sim-" + std::to_string(++screenshots_) + ".png";
+      phone_.TheShell().PaintTopBarInFront();
       if (WriteScreenshot(file, &failure)) {
         std::printf("screenshot %s\n", file.c_str());
       } else {
@@ -170,8 +172,17 @@ void DesktopView::HandleKey(const SDL_KeyboardEvent& key, bool down) {
 }
 
 void DesktopView::Present() {
-  if (shown_ && platform::TakeScreenDamage().empty()) {
+  const std::vector<platform::RECT> damage = platform::TakeScreenDamage();
+  if (shown_ && damage.empty()) {
     return;
+  }
+  const platform::RECT bar = TopBarRect(phone_.Mode());
+  const bool bar_touched = std::any_of(damage.begin(), damage.end(), [&bar](const platform::RECT& area) {
+    return area.left < bar.right && bar.left < area.right && area.top < bar.bottom && bar.top < area.bottom;
+  });
+  if (bar_touched) {
+    phone_.TheShell().PaintTopBarInFront();
+    platform::TakeScreenDamage();  // the bar's own drawing; the whole screen is read below
   }
   const platform::ScreenSnapshot screen = platform::ReadScreen();
   if (screen.width != shown_width_) {

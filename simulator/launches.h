@@ -10,9 +10,14 @@
 
 namespace simulator {
 
+// SW_SHOW.
+constexpr int kShellLaunchShow = 5;
+
 struct Launch {
   std::u16string target;
   std::u16string arguments;
+  // How the program was asked to show itself; the shell's own launches show as the Today screen's do.
+  int show = kShellLaunchShow;
   friend bool operator==(const Launch&, const Launch&) = default;
 };
 

@@ -39,8 +39,9 @@ platform::HRESULT Phone::Boot() {
   RETURN_IF_FAILED(shell_->Create());
   launches_.SetObserver([this](const Launch& launch) { shell_->ShowNotice(launch.target); });
   // What the home screen launches through the platform is the shell's to show.
-  platform::SetLaunchObserver(
-      [this](const platform::LaunchRecord& launch) { launches_.Record(Launch{launch.target, launch.arguments}); });
+  platform::SetLaunchObserver([this](const platform::LaunchRecord& launch) {
+    launches_.Record(Launch{launch.target, launch.arguments, launch.show});
+  });
   shell_->SetRestartHandler([this] { Restart(); });
   Settle();
   return platform::S_OK;
@@ -90,9 +91,12 @@ std::optional<platform::DWORD> Phone::NextDeadline() const {
 }
 
 bool Phone::StartHome(std::string* failure) {
+  // Only the record is taken: the window front end presents again when the start relabels the bars.
+  static_cast<void>(platform::TakeScreenDamage());
   if (!home_.Start(shell_->Desktop(), failure)) {
     return false;
   }
+  start_drawing_ = platform::TakeScreenDamage();
   platform::PostMessage(shell_->Desktop(), platform::WM_ACTIVATE, platform::WA_ACTIVE, 0);
   Settle();
   return true;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/hresult.h"
 #include "platform/base/system_time.h"
@@ -55,6 +56,9 @@ class Phone {
   bool StartHome(std::string* failure);
   void StopHome();
   bool IsHomeRunning() const { return home_.IsRunning(); }
+  // What of the screen the last successful start drew while its initialiser ran, before the shell
+  // pumped a message.
+  const std::vector<platform::RECT>& StartDrawing() const { return start_drawing_; }
 
   Finger& TheFinger() { return finger_; }
   void KeyDown(const PhoneKey& key);
@@ -92,6 +96,7 @@ class Phone {
   std::optional<PhoneKey> held_key_;
   platform::DWORD next_repeat_ = 0;
   bool locked_ = false;
+  std::vector<platform::RECT> start_drawing_;
 };
 
 }  // namespace simulator

@@ -31,6 +31,7 @@ enum class CommandKind {
   kLock,
   kUnlock,
   kPower,
+  kLanguage,
   kSettingChange,
   kSet,
   kSetText,
@@ -48,6 +49,16 @@ enum class CommandKind {
   kExpectHomeState,
   kExpectAbsent,
   kExpectNoWindow,
+  kSend,
+  kRelabel,
+  kExpectResult,
+  kExpectShellKeys,
+  kExpectFirstFrame,
+  kCensus,
+  kExpectCensus,
+  kKill,
+  kKeepScreen,
+  kExpectChanged,
 };
 
 struct Command {

@@ -23,5 +23,11 @@ bool ExpectLaunchCount(Phone& phone, const Command& command, std::size_t* seen, 
 // expect-home-state LIST: the home-state messages since the last expect-home-state, "wParam,lParam" each,
 // separated by ';' ("" for none).
 bool ExpectHomeStates(Phone& phone, const Command& command, std::size_t* seen, std::string* error);
+// expect-shell-keys LIST: the keys that reached the shell's desktop procedure since the last
+// expect-shell-keys, by their script names separated by ';' ("" for none).
+bool ExpectShellKeys(Phone& phone, const Command& command, std::size_t* seen, std::string* error);
+// expect-first-frame CLASS: the last start drew the whole window of that class before any message was
+// pumped.
+bool ExpectFirstFrame(Phone& phone, const Command& command, std::string* error);
 
 }  // namespace simulator

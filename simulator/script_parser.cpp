@@ -12,14 +12,15 @@ namespace simulator {
 namespace {
 
 // What each argument must be: n a number from 0, w any word, k a registry key, K a key name, t a time,
-// p a power state, y a value type, v a value of that type, f a PNG file. What follows '?' may be left out.
+// p a power state, y a value type, v a value of that type, f a PNG file, x a number from 0 in decimal or 0x
+// hex. What follows '?' may be left out.
 struct Syntax {
   std::string_view name;
   CommandKind kind;
   std::string_view arguments;
 };
 
-constexpr std::array<Syntax, 36> kSyntax = {{
+constexpr std::array<Syntax, 47> kSyntax = {{
     {"start", CommandKind::kStart, ""},
     {"start-fails", CommandKind::kStartFails, ""},
     {"stop", CommandKind::kStop, ""},
@@ -39,6 +40,7 @@ constexpr std::array<Syntax, 36> kSyntax = {{
     {"lock", CommandKind::kLock, ""},
     {"unlock", CommandKind::kUnlock, ""},
     {"power", CommandKind::kPower, "p"},
+    {"language", CommandKind::kLanguage, "x"},
     {"setting-change", CommandKind::kSettingChange, "n"},
     {"set", CommandKind::kSet, "kwyv"},
     {"set-text", CommandKind::kSetText, "kww"},
@@ -49,13 +51,23 @@ constexpr std::array<Syntax, 36> kSyntax = {{
     {"snapshot", CommandKind::kSnapshot, ""},
     {"dump", CommandKind::kDump, "k"},
     {"expect", CommandKind::kExpect, "kww"},
-    {"expect-launch", CommandKind::kExpectLaunch, "w?w"},
+    {"expect-launch", CommandKind::kExpectLaunch, "w?wn"},
     {"expect-launches", CommandKind::kExpectLaunches, "n"},
     {"expect-window", CommandKind::kExpectWindow, "wnn?w"},
     {"expect-label", CommandKind::kExpectLabel, "ww"},
     {"expect-home-state", CommandKind::kExpectHomeState, "w"},
     {"expect-absent", CommandKind::kExpectAbsent, "k?w"},
     {"expect-no-window", CommandKind::kExpectNoWindow, "w"},
+    {"send", CommandKind::kSend, "wxx?x"},
+    {"relabel", CommandKind::kRelabel, "w"},
+    {"expect-result", CommandKind::kExpectResult, "x"},
+    {"expect-shell-keys", CommandKind::kExpectShellKeys, "w"},
+    {"expect-first-frame", CommandKind::kExpectFirstFrame, "w"},
+    {"census", CommandKind::kCensus, ""},
+    {"expect-census", CommandKind::kExpectCensus, ""},
+    {"kill", CommandKind::kKill, ""},
+    {"keep-screen", CommandKind::kKeepScreen, ""},
+    {"expect-changed", CommandKind::kExpectChanged, "w"},
 }};
 
 const Syntax* FindSyntax(std::string_view name) {
@@ -76,6 +88,21 @@ std::optional<int> ParseNumber(std::string_view word) {
   return value;
 }
 
+std::optional<int> ParseNumberOrHex(std::string_view word) {
+  constexpr std::string_view kHexPrefix = "0x";
+  constexpr int kHexBase = 16;
+  if (!word.starts_with(kHexPrefix)) {
+    return ParseNumber(word);
+  }
+  int value = 0;
+  const char* first = word.data() + kHexPrefix.size();
+  const auto [end, error] = std::from_chars(first, word.data() + word.size(), value, kHexBase);
+  if (error != std::errc() || end == first || end != word.data() + word.size() || value < 0) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 bool EndsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
@@ -88,6 +115,15 @@ bool CheckArgument(char shape, const std::string& word, const std::vector<std::s
       const std::optional<int> number = ParseNumber(word);
       if (!number) {
         *error = "\"" + word + "\" is not a number from 0 up";
+        return false;
+      }
+      command->numbers.push_back(*number);
+      return true;
+    }
+    case 'x': {
+      const std::optional<int> number = ParseNumberOrHex(word);
+      if (!number) {
+        *error = "\"" + word + "\" is not a number from 0 up (decimal or 0x hex)";
         return false;
       }
       command->numbers.push_back(*number);

@@ -1,6 +1,8 @@
 #include "simulator/script_runner.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,8 +13,11 @@
 
 #include "platform/base/utf.h"
 #include "platform/files/device_path.h"
+#include "platform/locale/control.h"
+#include "platform/registry/control.h"
 #include "platform/registry/registry.h"
 #include "platform/windowing/messages.h"
+#include "platform/windowing/window_position.h"
 #include "simulator/registry_text.h"
 #include "simulator/screenshot.h"
 #include "simulator/script_expectations.h"
@@ -26,6 +31,15 @@ namespace {
 // The home screen's windows that answer the snapshot request: its event window and its form window.
 constexpr char16_t kEventWindowClass[] = u"PZSEVENTMGR";
 constexpr char16_t kFormWindowClass[] = u"PZSPRISM";
+
+// The phone dies as a killed process would: what the registry was told stays, nothing is stopped or
+// given back, and the exit status is what the script had earned so far.
+[[noreturn]] void Kill(ExitStatus status) {
+  static_cast<void>(platform::CommitRegistry());
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(static_cast<int>(status));
+}
 
 platform::POINT PointOf(const Command& command, std::size_t first) {
   return platform::POINT{command.numbers[first], command.numbers[first + 1]};
@@ -127,6 +141,9 @@ ExitStatus ScriptRunner::RunScript(std::string_view text) {
   }
   ExitStatus status = ExitStatus::kSuccess;
   for (const Command& command : commands) {
+    if (command.kind == CommandKind::kKill) {
+      Kill(status);
+    }
     bool expect_failed = false;
     std::string error;
     const bool done = Execute(command, &expect_failed, &error);
@@ -215,6 +232,9 @@ bool ScriptRunner::Execute(const Command& command, bool* expect_failed, std::str
     case CommandKind::kPower:
       Phone::SetPower(*ParsePowerState(command.words[0]));
       return true;
+    case CommandKind::kLanguage:
+      platform::SetUserDefaultLCID(static_cast<platform::LCID>(command.numbers[0]));
+      return true;
     case CommandKind::kSettingChange:
       platform::PostMessage(phone_.TheShell().Desktop(), platform::WM_SETTINGCHANGE,
                             static_cast<platform::WPARAM>(command.numbers[0]), 0);
@@ -240,6 +260,35 @@ bool ScriptRunner::Execute(const Command& command, bool* expect_failed, std::str
       return true;
     case CommandKind::kExpectNoWindow:
       *expect_failed = !ExpectNoWindow(command, error);
+      return true;
+    case CommandKind::kSend:
+      return Send(command, error);
+    case CommandKind::kRelabel:
+      Relabel(command);
+      return true;
+    case CommandKind::kExpectResult:
+      if (last_result_ != command.numbers[0]) {
+        *error = "the answer was " + std::to_string(last_result_) + ", expected " + std::to_string(command.numbers[0]);
+        *expect_failed = true;
+      }
+      return true;
+    case CommandKind::kExpectShellKeys:
+      *expect_failed = !ExpectShellKeys(phone_, command, &shell_keys_seen_, error);
+      return true;
+    case CommandKind::kExpectFirstFrame:
+      *expect_failed = !ExpectFirstFrame(phone_, command, error);
+      return true;
+    case CommandKind::kKeepScreen:
+      kept_screen_ = platform::ReadScreen();
+      return true;
+    case CommandKind::kExpectChanged:
+      *expect_failed = !ExpectChanged(command, error);
+      return true;
+    case CommandKind::kCensus:
+      census_ = TakeCensus();
+      return true;
+    case CommandKind::kExpectCensus:
+      *expect_failed = !ExpectCensus(error);
       return true;
     case CommandKind::kPut:
     case CommandKind::kRemove:
@@ -351,6 +400,7 @@ bool ScriptRunner::ExecuteRegistry(const Command& command, bool* expect_failed, 
 
 bool ScriptRunner::ExecuteFile(const Command& command, std::string* error) {
   if (command.kind == CommandKind::kScreenshot) {
+    phone_.TheShell().PaintTopBarInFront();
     return WriteScreenshot(command.words[0], error);
   }
   const std::string& device_path = command.kind == CommandKind::kPut ? command.words[1] : command.words[0];
@@ -380,13 +430,68 @@ bool ScriptRunner::ExpectLaunch(const Command& command, std::string* error) cons
   const std::u16string target = platform::Utf8ToUtf16(command.words[0]);
   for (const Launch& launch : phone_.TheLaunches().All()) {
     if (launch.target == target &&
-        (command.words.size() == 1 || launch.arguments == platform::Utf8ToUtf16(command.words[1]))) {
+        (command.words.size() == 1 || launch.arguments == platform::Utf8ToUtf16(command.words[1])) &&
+        (command.numbers.empty() || launch.show == command.numbers[0])) {
       return true;
     }
   }
   *error = "expected a launch of \"" + command.words[0] + "\"" +
-           (command.words.size() > 1 ? " \"" + command.words[1] + "\"" : std::string()) + ", found " +
+           (command.words.size() > 1 ? " \"" + command.words[1] + "\"" : std::string()) +
+           (command.numbers.empty() ? std::string() : " shown " + std::to_string(command.numbers[0])) + ", found " +
            std::to_string(phone_.TheLaunches().All().size()) + " other launches";
+  return false;
+}
+
+bool ScriptRunner::Send(const Command& command, std::string* error) {
+  const platform::HWND window = FindWindowOfClass(platform::Utf8ToUtf16(command.words[0]));
+  if (!window) {
+    *error = "no window of class \"" + command.words[0] + "\" to send to";
+    return false;
+  }
+  const auto lparam = command.numbers.size() > 2 ? command.numbers[2] : 0;
+  last_result_ = platform::SendMessage(window, static_cast<platform::UINT>(command.numbers[0]),
+                                       static_cast<platform::WPARAM>(command.numbers[1]), lparam);
+  return true;
+}
+
+void ScriptRunner::Relabel(const Command& command) {
+  // As the Today screen relabels its soft key 2: the standard toolbar message to the soft keys' owner.
+  std::u16string text = platform::Utf8ToUtf16(command.words[0]);
+  TBBUTTONINFO info;
+  info.cbSize = sizeof(TBBUTTONINFO);
+  info.dwMask = TBIF_TEXT;
+  info.pszText = text.data();
+  last_result_ = platform::SendMessage(phone_.TheShell().HotKeyTarget(), TB_SETBUTTONINFO, kSoftKey2Command,
+                                       reinterpret_cast<platform::LPARAM>(&info));
+}
+
+bool ScriptRunner::ExpectCensus(std::string* error) const {
+  if (!census_) {
+    *error = "no census was taken";
+    return false;
+  }
+  *error = CensusDifference(*census_, TakeCensus());
+  return error->empty();
+}
+
+bool ScriptRunner::ExpectChanged(const Command& command, std::string* error) const {
+  const platform::HWND window = FindWindowOfClass(platform::Utf8ToUtf16(command.words[0]));
+  const platform::ScreenSnapshot now = platform::ReadScreen();
+  if (!kept_screen_ || !window || kept_screen_->width != now.width || kept_screen_->height != now.height) {
+    *error = "expected a window of class \"" + command.words[0] + "\" on the screen kept by keep-screen";
+    return false;
+  }
+  platform::RECT rect;
+  platform::GetWindowRect(window, &rect);
+  for (platform::LONG y = std::max<platform::LONG>(rect.top, 0); y < std::min(rect.bottom, now.height); ++y) {
+    for (platform::LONG x = std::max<platform::LONG>(rect.left, 0); x < std::min(rect.right, now.width); ++x) {
+      const auto at = static_cast<std::size_t>(y) * static_cast<std::size_t>(now.width) + static_cast<std::size_t>(x);
+      if (now.pixels[at] != kept_screen_->pixels[at]) {
+        return true;
+      }
+    }
+  }
+  *error = command.words[0] + " shows what it showed at keep-screen";
   return false;
 }
 

@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/graphics/control.h"
+#include "simulator/census.h"
 #include "simulator/phone.h"
 #include "simulator/script.h"
 
@@ -44,6 +47,10 @@ class ScriptRunner {
   bool ExecuteFile(const Command& command, std::string* error);
   bool ExpectLaunch(const Command& command, std::string* error) const;
   bool Snapshot(std::string* error);
+  bool Send(const Command& command, std::string* error);
+  void Relabel(const Command& command);
+  bool ExpectCensus(std::string* error) const;
+  bool ExpectChanged(const Command& command, std::string* error) const;
   void Report(int line, const std::string& message) const;
 
   Phone& phone_;
@@ -52,6 +59,12 @@ class ScriptRunner {
   // How many launches and home-state messages the last expect-launches and expect-home-state saw.
   std::size_t launches_seen_ = 0;
   std::size_t home_states_seen_ = 0;
+  std::size_t shell_keys_seen_ = 0;
+  // What the last send or relabel was answered, and the census taken by `census`.
+  platform::LRESULT last_result_ = 0;
+  std::optional<Census> census_;
+  // The screen as `keep-screen` saw it.
+  std::optional<platform::ScreenSnapshot> kept_screen_;
 };
 
 }  // namespace simulator

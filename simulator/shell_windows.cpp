@@ -7,6 +7,8 @@
 #include "platform/base/last_error.h"
 #include "platform/clock/wall_time.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/blit.h"
+#include "platform/graphics/device_context.h"
 #include "platform/graphics/text.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_helpers.h"
@@ -23,6 +25,7 @@
 #include "platform/windowing/window_position.h"
 #include "simulator/bar_painting.h"
 #include "simulator/shell_messages.h"
+#include "simulator/uncovered_area.h"
 
 namespace simulator {
 namespace {
@@ -78,6 +81,34 @@ std::u16string ClockText() {
   std::array<char, 16> text{};
   std::snprintf(text.data(), text.size(), "%02u:%02u", unsigned{local.wHour}, unsigned{local.wMinute});
   return std::u16string(text.data(), text.data() + std::char_traits<char>::length(text.data()));
+}
+
+// The Today background, only where no window the desktop owns lies: drawing is not clipped, and the home
+// screen's host window lies over the desktop window.
+void PaintDesktop(HWND window, platform::HDC context) {
+  const std::vector<platform::RECT> bare = UncoveredArea(window);
+  if (bare.empty()) {
+    return;
+  }
+  const platform::RECT client = ClientOf(window);
+  const platform::HDC memory = platform::CreateCompatibleDC(context);
+  const platform::HBITMAP picture = platform::CreateCompatibleBitmap(context, Width(client), Height(client));
+  const platform::HBITMAP previous = memory && picture ? platform::SelectObject(memory, picture) : platform::HBITMAP();
+  if (previous && platform::SHPaintTodayBackground(memory, client)) {
+    for (const platform::RECT& piece : bare) {
+      platform::BitBlt(context, static_cast<int>(piece.left), static_cast<int>(piece.top), Width(piece), Height(piece),
+                       memory, static_cast<int>(piece.left), static_cast<int>(piece.top), platform::SRCCOPY);
+    }
+  }
+  if (previous) {
+    platform::SelectObject(memory, previous);
+  }
+  if (picture) {
+    platform::DeleteObject(picture);
+  }
+  if (memory) {
+    platform::DeleteDC(memory);
+  }
 }
 
 }  // namespace
@@ -247,7 +278,7 @@ LRESULT Shell::OnDesktop(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       platform::PAINTSTRUCT paint;
       const platform::HDC context = platform::BeginPaint(window, &paint);
       if (context) {
-        platform::SHPaintTodayBackground(context, ClientOf(window));
+        PaintDesktop(window, context);
       }
       platform::EndPaint(window, &paint);
       return 0;
@@ -255,6 +286,9 @@ LRESULT Shell::OnDesktop(HWND window, UINT message, WPARAM wparam, LPARAM lparam
     case kDesktopHomeStateMessage:
       home_states_.push_back({wparam, lparam});
       return 0;
+    case platform::WM_KEYDOWN:
+      keys_down_.push_back(wparam);
+      return platform::DefWindowProc(window, message, wparam, lparam);
     case platform::WM_SETTINGCHANGE:
       if ((wparam == kSettingRestartItemA || wparam == kSettingRestartItemB) && restart_) {
         restart_();
@@ -367,16 +401,27 @@ void Shell::PaintTaskbar(HWND window) {
   platform::PAINTSTRUCT paint;
   const platform::HDC context = platform::BeginPaint(window, &paint);
   if (context) {
-    const platform::RECT client = ClientOf(window);
-    // The picture shows while the window that handed it lives.
-    const bool has_background = taskbar_background_ && platform::IsWindow(taskbar_background_owner_);
-    if (!has_background || !DrawBitmap(context, client, taskbar_background_)) {
-      FillArea(context, client, kBarColor);
-    }
-    DrawLabel(context, client, notice_, platform::DT_LEFT, kNoticeColor, mode_.dpi);
-    DrawLabel(context, client, ClockText(), platform::DT_RIGHT, kBarTextColor, mode_.dpi);
+    DrawTaskbar(context, ClientOf(window));
   }
   platform::EndPaint(window, &paint);
+}
+
+void Shell::PaintTopBarInFront() {
+  const platform::HDC context = platform::GetDC(taskbar_);
+  if (context) {
+    DrawTaskbar(context, ClientOf(taskbar_));
+    platform::ReleaseDC(taskbar_, context);
+  }
+}
+
+void Shell::DrawTaskbar(platform::HDC context, const platform::RECT& client) {
+  // The picture shows while the window that handed it lives.
+  const bool has_background = taskbar_background_ && platform::IsWindow(taskbar_background_owner_);
+  if (!has_background || !DrawBitmap(context, client, taskbar_background_)) {
+    FillArea(context, client, kBarColor);
+  }
+  DrawLabel(context, client, notice_, platform::DT_LEFT, kNoticeColor, mode_.dpi);
+  DrawLabel(context, client, ClockText(), platform::DT_RIGHT, kBarTextColor, mode_.dpi);
 }
 
 void Shell::PaintSoftKeys(HWND window) {

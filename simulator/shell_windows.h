@@ -78,8 +78,14 @@ class Shell {
     platform::LPARAM lparam;
   };
   const std::vector<HomeState>& HomeStates() const { return home_states_; }
+  // The key codes of the WM_KEYDOWN messages that reached the desktop window's own procedure, oldest first.
+  const std::vector<platform::WPARAM>& KeysDown() const { return keys_down_; }
   // The wall clock was set: rewrites the time values and waits for the next minute from there.
   void ClockChanged();
+  // The top bar lies above every other window, as on the phone. The screen is one surface that each window
+  // draws into where it lies, so the bar is drawn again over what a window drew there: call it before the
+  // screen is shown or read whenever drawing touched TopBarRect.
+  void PaintTopBarInFront();
 
  private:
   static platform::LRESULT DesktopProc(platform::HWND window, platform::UINT message, platform::WPARAM wparam,
@@ -103,6 +109,7 @@ class Shell {
   // The top bar's picture, handed through SHSetWindowBackground.
   void OnWindowBackground(const platform::WindowBackground& background);
   void PaintTaskbar(platform::HWND window);
+  void DrawTaskbar(platform::HDC context, const platform::RECT& client);
   void PaintSoftKeys(platform::HWND window);
   void PlaceWindows();
   platform::HWND Make(std::u16string_view class_name, std::u16string_view title, platform::DWORD style,
@@ -114,6 +121,7 @@ class Shell {
   SystemState& state_;
   std::function<void()> restart_;
   std::vector<HomeState> home_states_;
+  std::vector<platform::WPARAM> keys_down_;
   platform::HWND desktop_;
   platform::HWND taskbar_;
   platform::HWND soft_key_owner_;

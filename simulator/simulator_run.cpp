@@ -35,16 +35,24 @@ extern "C" void RequestStop(int /*signal*/) {
 // Headless runs start at the same moment, so that their clocks and pictures are the same every time.
 constexpr platform::SYSTEMTIME kHeadlessStart{2024, 5, 3, 9, 9, 41, 0, 0};
 constexpr char kTourFolder[] = "atrium-sim-tour";
+// The home screen as it opens, the next plug-in's card, its second page, the plug-in after it and the
+// turned screen; the README's pictures are the first two of each style.
 constexpr char kTour[] =
     "start\n"
-    "wait 1000\n"
+    "wait 1500\n"
     "screenshot @/1-start.png\n"
     "key down\n"
-    "wait 500\n"
+    "wait 800\n"
     "screenshot @/2-down.png\n"
+    "key right\n"
+    "wait 800\n"
+    "screenshot @/3-next-page.png\n"
+    "key down\n"
+    "wait 800\n"
+    "screenshot @/4-down-again.png\n"
     "rotate\n"
-    "wait 500\n"
-    "screenshot @/3-turned.png\n";
+    "wait 1500\n"
+    "screenshot @/5-turned.png\n";
 
 // The build lays the device's read-only files in device/system beside bin/.
 std::filesystem::path SystemFolder() {

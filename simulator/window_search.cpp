@@ -53,7 +53,24 @@ HWND FindUnder(HWND window, std::u16string_view class_name) {
   return HWND();
 }
 
+std::size_t CountUnder(HWND window) {
+  std::size_t count = 1;
+  for (HWND child = platform::GetWindow(window, platform::GW_CHILD); child;
+       child = platform::GetWindow(child, platform::GW_HWNDNEXT)) {
+    count += CountUnder(child);
+  }
+  return count;
+}
+
 }  // namespace
+
+std::size_t CountWindows() {
+  std::size_t count = 0;
+  for (HWND window = FirstTopLevel(); window; window = platform::GetWindow(window, platform::GW_HWNDNEXT)) {
+    count += CountUnder(window);
+  }
+  return count;
+}
 
 HWND WindowAtPoint(platform::POINT screen) {
   for (HWND window = FirstTopLevel(); window; window = platform::GetWindow(window, platform::GW_HWNDNEXT)) {

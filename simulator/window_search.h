@@ -3,6 +3,7 @@
 // Finding the shell's and the home screen's windows: the one a finger lands on, and a window by class
 // anywhere under the top-level windows. Any thread.
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/base/handle.h"
@@ -15,5 +16,8 @@ platform::HWND WindowAtPoint(platform::POINT screen);
 
 // The first window of that class, front to back and parents before their children; null when none.
 platform::HWND FindWindowOfClass(std::u16string_view class_name);
+
+// Every window under the top-level windows, these included.
+std::size_t CountWindows();
 
 }  // namespace simulator

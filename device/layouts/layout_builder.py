@@ -46,8 +46,20 @@ class Screen:
 
     @property
     def form_height(self):
-        """The work area's height in 96-dpi pixels: the screen less the two bars."""
-        return self.height // self.scale - 2 * BAR_HEIGHT
+        """The form's height in 96-dpi pixels: the host window's, the screen less the soft-key bar. The top
+        bar lies over the form's top; after a turn the frame cuts the window to the work area's height, so
+        the form's bottom bar height may be cut off."""
+        return self.height // self.scale - BAR_HEIGHT
+
+    @property
+    def content_top(self):
+        """Where content starts: below the top bar."""
+        return BAR_HEIGHT
+
+    @property
+    def content_height(self):
+        """What shows in every case: from below the top bar to the work area's height."""
+        return self.height // self.scale - 3 * BAR_HEIGHT
 
     def file_name(self, base):
         return f"{base}_{self.width}x{self.height}{self.suffix}.cpr"
@@ -60,8 +72,8 @@ SCREENS = (
     Screen(800, 480, 192),
 )
 JAPANESE_SCREENS = (
-    Screen(240, 320, 96, "_0411", "IPAGothic"),
-    Screen(480, 800, 192, "_0411", "IPAGothic"),
+    Screen(240, 320, 96, "_0411", "IPAPGothic"),
+    Screen(480, 800, 192, "_0411", "IPAPGothic"),
 )
 
 

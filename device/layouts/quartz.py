@@ -9,8 +9,10 @@ from layout_builder import ACCENT, TEXT_PRIMARY, TEXT_SECONDARY, form, image, la
 
 NAME = "quartz"
 MARGIN = 16
-ROW_HEIGHT = 40
-NAME_SIZE = 14
+# Rows of the names: (height, font size) in portrait and in landscape, where the band leaves room for
+# one short row on either side.
+PORTRAIT_ROW = (40, 14)
+LANDSCAPE_ROW = (26, 11)
 LIGHT = "DejaVu Sans Light"
 INDICATOR_WIDTH = 8
 INDICATOR_HEIGHT = 16
@@ -25,10 +27,19 @@ PLUGINS = (
 )
 
 
+def row_height(screen):
+    return (LANDSCAPE_ROW if screen.landscape else PORTRAIT_ROW)[0]
+
+
+def name_size(screen):
+    return (LANDSCAPE_ROW if screen.landscape else PORTRAIT_ROW)[1]
+
+
 def band_height(screen):
-    if screen.landscape:
-        return 116
-    return 132 if screen.form_height < 300 else 164
+    """The band in the middle of the content area with whole rows above and below it: one on a small
+    screen and in landscape, two on a tall portrait screen."""
+    rows = 2 if not screen.landscape and screen.content_height >= 300 else 1
+    return screen.content_height - 2 * rows * row_height(screen)
 
 
 def module_pictures(screens):
@@ -63,8 +74,8 @@ def pages_page(screen, name):
     """The page's title in the names' light face, its picture and the lines beside it."""
     w, h = screen.form_width, band_height(screen)
     panel_left = MARGIN + 56
-    lines = 5 if h >= 132 else 4
-    line_height = min(18, (h - 48) // lines)
+    line_height = 18
+    lines = min(6, (h - 52) // line_height)
     panel_width = w - panel_left - MARGIN
     # The style slides the panel in to x 0, so it spans the page and its lines keep the margin.
     panel = layer("TextPanel", 0, 44, w, lines * line_height,
@@ -72,31 +83,37 @@ def pages_page(screen, name):
                          9 if n == 1 else 8, TEXT_PRIMARY if n == 1 else TEXT_SECONDARY)
                     for n in range(1, lines + 1)])
     return layer(name, 0, 0, w, h,
-                 text(screen, "Text 1", MARGIN, 6, w - 2 * MARGIN - 48, 32, NAME_SIZE, FontFamily=LIGHT),
+                 text(screen, "Text 1", MARGIN, 6, w - 2 * MARGIN - 48, 32, PORTRAIT_ROW[1], FontFamily=LIGHT),
                  text(screen, "PageCounter", w - MARGIN - 48, 6, 48, 32, 8, TEXT_SECONDARY,
                       HorizontalAlignment="Right"),
                  image("Image 1", MARGIN, 48, 44, 44), panel)
 
 
 def clock_page(screen, name):
-    """The time in large light figures, the day, date and network beneath."""
+    """The time in large light figures with its day period beside them, the alarm above that; the day,
+    date, network and Wi-Fi beneath them (beside them in landscape)."""
     w, h = screen.form_width, band_height(screen)
     # The time ends where its day-period marker begins: the view does not move the marker.
     time_width = 120
-    rows = 16
-    below = h - 3 * rows - 6
+    time_height, rows = 56, 16
+    # Centred in the band in portrait, where the lines lie beneath the time.
+    time_top = 8 if screen.landscape else max(8, (h - time_height - 4 - 4 * rows) // 2)
+    period_left = MARGIN + time_width + 4
     font = LIGHT if not screen.suffix else screen.font
+    if screen.landscape:
+        left = period_left + 56
+        top, width = time_top + 6, w - left - MARGIN
+    else:
+        left, top, width = MARGIN, time_top + time_height + 4, w - 2 * MARGIN
     return layer(name, 0, 0, w, h,
-                 text(screen, "Time", MARGIN, 4, time_width, below - 8, 36, FontFamily=font,
+                 text(screen, "Time", MARGIN, time_top, time_width, time_height, 36, FontFamily=font,
                       HorizontalAlignment="Right"),
-                 text(screen, "AMPM", MARGIN + time_width + 4, below - 34, 44, 24, 10, TEXT_SECONDARY),
-                 image("Alarm", w - MARGIN - 20, 14, 20, 20),
-                 text(screen, "Day of Week", MARGIN, below, w - 2 * MARGIN, rows, 9),
-                 text(screen, "Date", MARGIN, below + rows, w - 2 * MARGIN, rows, 8, TEXT_SECONDARY),
-                 text(screen, "Network Name", MARGIN, below + 2 * rows, (w - 2 * MARGIN) // 2, rows, 8,
-                      TEXT_SECONDARY),
-                 text(screen, "WiFi", w // 2, below + 2 * rows, w // 2 - MARGIN, rows, 8, TEXT_SECONDARY,
-                      HorizontalAlignment="Right"))
+                 image("Alarm", period_left, time_top + 14, 14, 14),
+                 text(screen, "AMPM", period_left, time_top + 30, 44, 18, 10, TEXT_SECONDARY),
+                 text(screen, "Day of Week", left, top, width, rows, 9),
+                 text(screen, "Date", left, top + rows, width, rows, 8, TEXT_SECONDARY),
+                 text(screen, "Network Name", left, top + 2 * rows, width, rows, 8, TEXT_SECONDARY),
+                 text(screen, "WiFi", left, top + 3 * rows, width, rows, 8, TEXT_SECONDARY))
 
 
 def expanded(screen, plugin, kind):
@@ -107,31 +124,32 @@ def expanded(screen, plugin, kind):
 
 
 def condensed_page(screen, kind):
-    w = screen.form_width
+    w, row, size = screen.form_width, row_height(screen), name_size(screen)
     if kind == "clock":
         # The time, its day-period marker placed right of it by the view, and the short date.
         children = [
-            text(screen, "Text 2", MARGIN, 0, 104, ROW_HEIGHT, NAME_SIZE, FontFamily=LIGHT),
-            text(screen, "AMPM", MARGIN + 64, 0, 40, ROW_HEIGHT, 8, TEXT_SECONDARY),
-            text(screen, "Text 5", w - MARGIN - 96, 0, 96, ROW_HEIGHT, 8, TEXT_SECONDARY,
-                 HorizontalAlignment="Right"),
+            text(screen, "Text 2", MARGIN, 0, 104, row, size, FontFamily=LIGHT),
+            text(screen, "AMPM", MARGIN + 64, 0, 40, row, 8, TEXT_SECONDARY),
+            text(screen, "Text 5", w - MARGIN - 96, 0, 96, row, 8, TEXT_SECONDARY, HorizontalAlignment="Right"),
         ]
     else:
-        children = [text(screen, "Text 1", MARGIN, 0, w - 2 * MARGIN, ROW_HEIGHT, NAME_SIZE, FontFamily=LIGHT)]
-    return layer("Page", 0, 0, w, ROW_HEIGHT, *children)
+        children = [text(screen, "Text 1", MARGIN, 0, w - 2 * MARGIN, row, size, FontFamily=LIGHT)]
+    return layer("Page", 0, 0, w, row, *children)
 
 
 def condensed(screen, plugin, kind):
-    return layer(f"{plugin}Condensed", 0, 0, screen.form_width, ROW_HEIGHT, condensed_page(screen, kind),
+    return layer(f"{plugin}Condensed", 0, 0, screen.form_width, row_height(screen), condensed_page(screen, kind),
                  Visible=False)
 
 
 def layout(screen, assets):
     w, h = screen.form_width, screen.form_height
-    rows = -(-(h - band_height(screen)) // ROW_HEIGHT) + 1
-    row = layer("ListItem", 0, 0, w, ROW_HEIGHT)
-    home = layer("HomeNav", 0, 0, w, h, focus(assets, screen), row, kind="QuartzListView", Columns=1, Rows=rows,
-                 ItemWidth=w, ItemHeight=ROW_HEIGHT)
+    top, height = screen.content_top, screen.content_height
+    row_pixels = row_height(screen)
+    rows = -(-(height - band_height(screen)) // row_pixels) + 1
+    row = layer("ListItem", 0, 0, w, row_pixels)
+    home = layer("HomeNav", 0, top, w, height, focus(assets, screen), row, kind="QuartzListView", Columns=1, Rows=rows,
+                 ItemWidth=w, ItemHeight=row_pixels)
     children = [image("Background", 0, 0, w, h, assets.wallpaper(screen), ScaleStyle="Control"), home,
                 indicators(assets, screen, "NPI", True), indicators(assets, screen, "MPI", False)]
     for plugin, kind in PLUGINS:

@@ -11,6 +11,7 @@ NAME = "slate"
 MARGIN = 8
 ROW_HEIGHT = 36
 ICON = 24
+LINE_HEIGHT = 16
 INDICATOR_WIDTH = 8
 INDICATOR_HEIGHT = 16
 ACTION_FRAMES = 3
@@ -26,10 +27,10 @@ PLUGINS = (
 
 
 def card_height(screen):
-    """The focused card: six short lines below the title in portrait, four in landscape."""
-    if screen.landscape:
-        return 116
-    return 140 if screen.form_height < 300 else 164
+    """The focused card: what is left of the content area for whole rows (three below it on a small
+    portrait screen, four on a tall one, one in landscape)."""
+    rows = 1 if screen.landscape else 3 if screen.content_height < 300 else 4
+    return screen.content_height - rows * ROW_HEIGHT
 
 
 def navigation_pictures(screen, size):
@@ -105,8 +106,8 @@ def pages_page(screen, name):
     w, h = screen.form_width, card_height(screen)
     left = MARGIN + 12
     panel_left = left + 52
-    lines = 6 if h >= 140 else 4
-    line_height = (h - 44) // lines
+    lines = min(6, (h - 46) // LINE_HEIGHT)
+    line_height = LINE_HEIGHT
     # The style slides the panel in to x 0, so it spans the page and its lines keep the margin.
     panel = layer("TextPanel", 0, 38, w, lines * line_height,
                   *[text(screen, f"Text {n}", panel_left, (n - 1) * line_height, w - panel_left - MARGIN - 16, line_height,
@@ -116,25 +117,27 @@ def pages_page(screen, name):
 
 
 def clock_page(screen, name):
-    """The expanded clock: the time large, the network above, the day and date beneath it (beside it in
-    landscape)."""
+    """The expanded clock: the network above, the time large with its day period beside it, then the day,
+    the date and the Wi-Fi network beneath it (beside it in landscape)."""
     w, h = screen.form_width, card_height(screen)
     left = MARGIN + 12
-    time_width = 124
-    rows = 17
+    time_width = 116
+    time_top, time_height = 32, 44
+    rows = LINE_HEIGHT
     time_font = "DejaVu Sans Light" if not screen.suffix else screen.font
+    period_left = left + time_width + 6
     if screen.landscape:
-        column = left + time_width + 64
-        lines_left, lines_top, lines_width = column, 38, w - column - MARGIN - 16
+        column = period_left + 52
+        lines_left, lines_top, lines_width = column, time_top + 2, w - column - MARGIN - 16
     else:
-        lines_left, lines_top, lines_width = left, 86, w - left * 2
+        lines_left, lines_top, lines_width = left, time_top + time_height + 2, w - left * 2
     return layer(name, 0, 0, w, h,
                  image("Icon", left, 10, 20, 20),
                  text(screen, "Network Name", left + 28, 8, w - left - 28 - MARGIN - 16, 24, 9, TEXT_SECONDARY),
-                 text(screen, "Time", left, 34, time_width, 52, 28, FontFamily=time_font,
+                 text(screen, "Time", left, time_top, time_width, time_height, 28, FontFamily=time_font,
                       HorizontalAlignment="Right"),
-                 text(screen, "AMPM", left + time_width + 6, 52, 40, 24, 10, TEXT_SECONDARY),
-                 image("Alarm", left + time_width + 6, 36, 16, 16),
+                 image("Alarm", period_left, time_top + 6, 14, 14),
+                 text(screen, "AMPM", period_left, time_top + 22, 44, 16, 9, TEXT_SECONDARY),
                  text(screen, "Day of Week", lines_left, lines_top, lines_width, rows, 9),
                  text(screen, "Date", lines_left, lines_top + rows, lines_width, rows, 8, TEXT_SECONDARY),
                  text(screen, "WiFi", lines_left, lines_top + rows * 2, lines_width, rows, 8, TEXT_SECONDARY))
@@ -173,11 +176,12 @@ def condensed(screen, plugin, kind):
 
 def layout(screen, assets):
     w, h = screen.form_width, screen.form_height
-    rows = -(-(h - card_height(screen)) // ROW_HEIGHT) + 1
+    top, height = screen.content_top, screen.content_height
+    rows = -(-(height - card_height(screen)) // ROW_HEIGHT) + 1
     row = layer("ListItem", 0, 0, w, ROW_HEIGHT,
                 layer("Divider", MARGIN, ROW_HEIGHT - 1, w - 2 * MARGIN, 1, Color="2A3448"))
-    home = layer("HomeNav", 0, 0, w, h, focus(assets, screen), row, kind="SlateListView", Columns=1, Rows=rows,
-                 ItemWidth=w, ItemHeight=ROW_HEIGHT)
+    home = layer("HomeNav", 0, top, w, height, focus(assets, screen), row, kind="SlateListView", Columns=1,
+                 Rows=rows, ItemWidth=w, ItemHeight=ROW_HEIGHT)
     children = [image("Background", 0, 0, w, h, assets.wallpaper(screen), ScaleStyle="Control"), home,
                 indicators(assets, screen, "NPI", True), indicators(assets, screen, "MPI", False)]
     for plugin, kind in PLUGINS:

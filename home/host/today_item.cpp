@@ -5,6 +5,7 @@
 #include "framework/core/element/registry_utilities.h"
 #include "framework/core/host/canvas.h"
 #include "framework/core/host/perf_sessions.h"
+#include "framework/core/resources/resource_manager.h"
 #include "home/host/config/config_import.h"
 #include "home/host/navbar/nav_bar_frame.h"
 #include "home/host/shell_instance.h"
@@ -150,6 +151,10 @@ void TeardownTodayItem(CTodayItemHost* host) {
   delete host;
   FreeResourceModule();
   static_cast<void>(FreeStyleResourceModules());
+  // The framework's cache of fonts, pictures and modules, and its decoding thread, belong to this start:
+  // the Today screen may unload the library next, which would strand them, or start again, which makes a
+  // new one.
+  framework::DestroyResourceManager();
   PostHomeState(HomeState::kStopped);
   platform::CoUninitialize();
   framework::CloseHomeScreenPerfSession();

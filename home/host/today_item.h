@@ -46,8 +46,8 @@ struct CTodayItemHost {
 platform::HWND InitializeTodayCustomItem(platform::TODAYLISTITEM* item, platform::HWND parent);
 
 // Stops the item of `host`: destroys its host window (the event manager goes with it), destroys the shell
-// instance, deletes the host, frees the resource modules, tells the desktop window and undoes COM and the
-// marker session of the start.
+// instance, deletes the host, frees the resource modules and the framework's resource cache (its
+// decoding thread ends), tells the desktop window and undoes COM and the marker session of the start.
 void TeardownTodayItem(CTodayItemHost* host);
 
 void RegisterHostWindowClasses();

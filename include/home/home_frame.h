@@ -29,14 +29,13 @@ class IPlugin;
 
 // The messages of the frame's form window "PZSPRISM". A handled one answers 1 when the operation
 // succeeded, else 0.
-enum class FrameMessage : platform::UINT {
-  kActivatePlugin = platform::WM_USER + 1,  // wParam: class id
-  kPluginUpdate = platform::WM_USER + 2,    // wParam: class id, lParam: PluginUpdateKind
-  kLockChanged = platform::WM_USER + 3,     // wParam: the "Lock" value
-  kPluginRefresh = platform::WM_USER + 4,   // wParam: class id
-  kPendingRefresh = platform::WM_USER + 5,
-  kPowerChanged = platform::WM_USER + 6,  // wParam: power-state flags
-};
+inline constexpr platform::UINT WM_FRAME_ACTIVATE_PLUGIN = platform::WM_USER + 1;  // wParam: class id
+// wParam: class id, lParam: PluginUpdateKind.
+inline constexpr platform::UINT WM_FRAME_PLUGIN_UPDATE = platform::WM_USER + 2;
+inline constexpr platform::UINT WM_FRAME_LOCK_CHANGED = platform::WM_USER + 3;    // wParam: the "Lock" value
+inline constexpr platform::UINT WM_FRAME_PLUGIN_REFRESH = platform::WM_USER + 4;  // wParam: class id
+inline constexpr platform::UINT WM_FRAME_PENDING_REFRESH = platform::WM_USER + 5;
+inline constexpr platform::UINT WM_FRAME_POWER_CHANGED = platform::WM_USER + 6;  // wParam: power-state flags
 
 // What a plug-in reports through PostPluginUpdate.
 enum class PluginUpdateKind : int {
@@ -73,13 +72,13 @@ enum class FrameFont : int {
 
 class IHomeFrame : public platform::IUnknown {
  public:
-  // Posts FrameMessage::kPluginUpdate; E_INVALIDARG for a null id.
+  // Posts WM_FRAME_PLUGIN_UPDATE; E_INVALIDARG for a null id.
   virtual platform::HRESULT PostPluginUpdate(const platform::CLSID* class_id, PluginUpdateKind kind) = 0;
-  // Posts FrameMessage::kActivatePlugin; E_INVALIDARG for a null id.
+  // Posts WM_FRAME_ACTIVATE_PLUGIN; E_INVALIDARG for a null id.
   virtual platform::HRESULT PostActivatePlugin(const platform::CLSID* class_id) = 0;
   // The label of soft key 2; E_INVALIDARG for null; S_OK and nothing while the shell is not taken over.
   virtual platform::HRESULT SetSoftKey2Text(const char16_t* text) = 0;
-  // Posts FrameMessage::kPendingRefresh when a refresh was marked pending, and clears the mark.
+  // Posts WM_FRAME_PENDING_REFRESH when a refresh was marked pending, and clears the mark.
   virtual platform::HRESULT DeliverPendingRefresh() { return platform::S_OK; }
   virtual void SetRefreshPending() {}
   // The frame's own key handling.

@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::string_view, 8> kFontFiles{
+constexpr std::array<std::string_view, 9> kFontFiles{
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf",
@@ -21,9 +21,10 @@ constexpr std::array<std::string_view, 8> kFontFiles{
     "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf",
     // Japanese glyphs, for the layouts of a Japanese device.
     "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+    "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
 };
-constexpr std::array<std::string_view, 5> kFamilies{"DejaVu Sans", "DejaVu Sans Light", "DejaVu Sans Mono",
-                                                    "DejaVu Serif", "IPAGothic"};
+constexpr std::array<std::string_view, 6> kFamilies{"DejaVu Sans",  "DejaVu Sans Light", "DejaVu Sans Mono",
+                                                    "DejaVu Serif", "IPAGothic",         "IPAPGothic"};
 
 // The packaged faces have no italic files: slant the upright ones when italic is asked for.
 constexpr const char* kSyntheticSlant = R"(<?xml version="1.0"?>

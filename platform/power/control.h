@@ -7,6 +7,7 @@
 
 #include "platform/base/types.h"
 #include "platform/power/power.h"
+#include "platform/power/power_status.h"
 
 namespace platform {
 

@@ -1,6 +1,7 @@
 #include "platform/registry/control.h"
 
 #include "platform/registry/registry_state.h"
+#include "platform/registry/watch_list.h"
 
 namespace platform {
 
@@ -29,6 +30,10 @@ void SetRegistryCommitFailureHandler(std::function<void(LONG)> handler) {
   }
   RegistryState::Instance().SetCommitFailureHandler(
       [handler = std::move(handler)](DWORD error) { handler(static_cast<LONG>(error)); });
+}
+
+std::size_t CountRegistryWatches() {
+  return registry::WatchList::Instance().Count();
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 // fails with the commit's error (ERROR_DISK_FULL, ERROR_ACCESS_DENIED, ERROR_WRITE_FAULT …), so callers
 // learn of it, and the failure handler is told so the simulator can tell the user. Reads go on working.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 
@@ -39,5 +40,8 @@ LONG RegistryCommitError();
 
 // Called on the committing thread with the error of every failed commit; an empty function removes it.
 void SetRegistryCommitFailureHandler(std::function<void(LONG)> handler);
+
+// How many value watches are placed (RegistryNotifyWindow and its kin), on any thread.
+std::size_t CountRegistryWatches();
 
 }  // namespace platform

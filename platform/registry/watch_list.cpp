@@ -51,6 +51,11 @@ bool WatchList::Remove(HREGNOTIFY notify) {
   return removed != 0;
 }
 
+std::size_t WatchList::Count() {
+  std::lock_guard lock(mutex_);
+  return entries_.size();
+}
+
 bool WatchList::SetBatch(HREGNOTIFY notify, BatchTimes times) {
   std::lock_guard lock(mutex_);
   const auto found =

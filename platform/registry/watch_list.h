@@ -37,6 +37,7 @@ class WatchList {
   bool SetBatch(HREGNOTIFY notify, BatchTimes times);
 
   void Notify(const ValueChange& change);
+  std::size_t Count();
 
  private:
   struct Entry {

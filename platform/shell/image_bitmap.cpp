@@ -154,13 +154,8 @@ HRESULT ConvertToPremultipliedSection(HBITMAP source, UINT usage, HBITMAP* bitma
   return S_OK;
 }
 
-}  // namespace
-
-HRESULT CreateBitmapFromDecodedImage(IImagingFactory* factory, IImage* image, SIZE size, UINT usage, HBITMAP* bitmap) {
-  if (!factory || !image || !bitmap || (size.cx == 0) != (size.cy == 0) || size.cx < 0 || size.cy < 0) {
-    return E_INVALIDARG;
-  }
-  *bitmap = HBITMAP();
+// The decoded picture at `size` (0 x 0: its own) as a device bitmap of straight alpha.
+HRESULT CreateStraightBitmap(IImagingFactory* factory, IImage* image, SIZE size, OwnedBitmap* straight) {
   ImageInfo info;
   RETURN_IF_FAILED(image->GetImageInfo(&info));
   if (info.width == 0 || info.height == 0) {
@@ -170,28 +165,39 @@ HRESULT CreateBitmapFromDecodedImage(IImagingFactory* factory, IImage* image, SI
   RETURN_IF_FAILED(DecodePixels(factory, image, &pixels));
   SIZE decoded;
   RETURN_IF_FAILED(pixels->GetSize(&decoded));
-  OwnedBitmap straight;
-  RETURN_IF_FAILED(BitmapFromPixels(pixels.Get(), &straight));
+  RETURN_IF_FAILED(BitmapFromPixels(pixels.Get(), straight));
   if (size.cx != 0 && size != decoded) {
-    OwnedBitmap scaled(LatticeScaleBitmap(size.cx, size.cy, straight.Get()));
+    OwnedBitmap scaled(LatticeScaleBitmap(size.cx, size.cy, straight->Get()));
     if (!scaled.Get()) {
       return LastErrorOrFail();
     }
-    straight.Reset(scaled.Release());
+    straight->Reset(scaled.Release());
   }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT CreateBitmapFromDecodedImage(IImagingFactory* factory, IImage* image, SIZE size, UINT usage, HBITMAP* bitmap) {
+  if (!factory || !image || !bitmap || (size.cx == 0) != (size.cy == 0) || size.cx < 0 || size.cy < 0) {
+    return E_INVALIDARG;
+  }
+  *bitmap = HBITMAP();
+  OwnedBitmap straight;
+  RETURN_IF_FAILED(CreateStraightBitmap(factory, image, size, &straight));
   return ConvertToPremultipliedSection(straight.Get(), usage, bitmap);
 }
 
 HBITMAP SHLoadImageFile(std::u16string_view path) {
   RefPtr<IImagingFactory> factory;
   RefPtr<IImage> image;
-  HBITMAP bitmap;
+  OwnedBitmap bitmap;
   HRESULT result = CreateImagingFactory(factory.Put());
   if (Succeeded(result)) {
     result = factory->CreateImageFromFile(path, image.Put());
   }
   if (Succeeded(result)) {
-    result = CreateBitmapFromDecodedImage(factory.Get(), image.Get(), SIZE{}, DIB_RGB_COLORS, &bitmap);
+    result = CreateStraightBitmap(factory.Get(), image.Get(), SIZE{}, &bitmap);
   }
   if (Failed(result)) {
     for (const DWORD missing : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND}) {
@@ -203,7 +209,7 @@ HBITMAP SHLoadImageFile(std::u16string_view path) {
     SetLastError(ERROR_BAD_FORMAT);
     return HBITMAP();
   }
-  return bitmap;
+  return bitmap.Release();
 }
 
 HRESULT CreateTopDownSection(HDC context, LONG width, LONG height, WORD bits_per_pixel, UINT usage, HBITMAP* bitmap,

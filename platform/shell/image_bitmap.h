@@ -29,8 +29,8 @@ HRESULT CreateBitmapFromDecodedImage(IImagingFactory* factory, IImage* image, SI
 HRESULT CreateTopDownSection(HDC context, LONG width, LONG height, WORD bits_per_pixel, UINT usage, HBITMAP* bitmap,
                              void** pixels = nullptr);
 
-// The shell's image-file loader: the picture file at the device path decoded at its own size, as
-// CreateBitmapFromDecodedImage makes it for DIB_RGB_COLORS, owned by the caller. Null when it cannot be
+// The shell's image-file loader: the picture file at the device path decoded at its own size into a
+// device bitmap of straight alpha, as image controls take one, owned by the caller. Null when it cannot be
 // read or decoded, with the last error set: ERROR_FILE_NOT_FOUND or ERROR_PATH_NOT_FOUND for a missing
 // file, else ERROR_BAD_FORMAT.
 HBITMAP SHLoadImageFile(std::u16string_view path);

@@ -22,10 +22,10 @@ constexpr DWORD SND_EVENT_RINGTONELINE1 = 1;
 constexpr DWORD SND_SOUNDTYPE_NONE = 0;
 constexpr DWORD SND_SOUNDTYPE_FILE = 1;
 
-struct SNDFILEINFO {  // NOLINT(readability-identifier-naming): the platform's spelling.
+struct SNDFILEINFO {                   // NOLINT(readability-identifier-naming): the platform's spelling.
   WCHAR szPathName[MAX_PATH] = {};     // NOLINT(readability-identifier-naming)
   WCHAR szDisplayName[MAX_PATH] = {};  // NOLINT(readability-identifier-naming)
-  DWORD sstType = SND_SOUNDTYPE_NONE;         // NOLINT(readability-identifier-naming)
+  DWORD sstType = SND_SOUNDTYPE_NONE;  // NOLINT(readability-identifier-naming)
 };
 
 // Fills `info` with the sound of `event`: for a file its path, the name the shell shows for it

@@ -4,6 +4,12 @@
 
 namespace platform {
 
+std::size_t CountThreadTimers() {
+  const std::shared_ptr<ThreadQueue> queue = CurrentThreadQueue();
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  return queue ? queue->TimerCount() : 0;
+}
+
 void SetDesktopWindow(HWND window) {
   SchedulerLock lock = Scheduler::Instance().Lock();
   TheWindows().desktop = window;

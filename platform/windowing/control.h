@@ -2,6 +2,8 @@
 
 // The windowing service's control face, for the simulator and the tests. The product never includes it.
 
+#include <cstddef>
+
 #include "platform/base/handle.h"
 #include "platform/windowing/gesture.h"
 
@@ -22,5 +24,8 @@ bool DispatchReadyMessages();
 // Which keypad the device has: with `linear` set, VK_UP and VK_DOWN are classed KeyClass::kLinear; the
 // default keypad classes no key so.
 void SetLinearKeypad(bool linear);
+
+// How many timers the calling thread holds: its windows' and its own thread timers.
+std::size_t CountThreadTimers();
 
 }  // namespace platform

@@ -67,6 +67,7 @@ class ThreadQueue final : public Waitable, public TimedSource {
   UINT_PTR SetTimer(HWND window, UINT_PTR id, DWORD elapse, TIMERPROC procedure);
   bool KillTimer(HWND window, UINT_PTR id);
   TIMERPROC TimerProcedure(HWND window, UINT_PTR id) const;
+  std::size_t TimerCount() const { return timers_.size(); }
 
   void RequestQuit(int exit_code);
   // Drops what is queued for a dead window: posts, timers, paint.

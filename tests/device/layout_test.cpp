@@ -24,22 +24,24 @@ struct LayoutCase {
   const char* file;
   int width;
   int height;
+  int bar;
   TypeId list;
 };
 
-// The form fills the work area: the screen less the top bar and the soft-key bar (26 pixels each at
-// 96 dpi, 52 at 192).
+// The form fills the host window: the screen less the soft-key bar (26 pixels at 96 dpi, 52 at 192). The
+// top bar lies over its top, and after a turn the window is cut to the work area's height, one bar less:
+// content lies between the two.
 constexpr LayoutCase kLayouts[] = {
-    {"slate_240x320", 240, 268, CSlateListView::kTypeId},
-    {"slate_320x240", 320, 188, CSlateListView::kTypeId},
-    {"slate_480x800", 480, 696, CSlateListView::kTypeId},
-    {"slate_800x480", 800, 376, CSlateListView::kTypeId},
-    {"slate_240x320_0411", 240, 268, CSlateListView::kTypeId},
-    {"slate_480x800_0411", 480, 696, CSlateListView::kTypeId},
-    {"quartz_240x320", 240, 268, CQuartzListView::kTypeId},
-    {"quartz_320x240", 320, 188, CQuartzListView::kTypeId},
-    {"quartz_480x800", 480, 696, CQuartzListView::kTypeId},
-    {"quartz_800x480", 800, 376, CQuartzListView::kTypeId},
+    {"slate_240x320", 240, 294, 26, CSlateListView::kTypeId},
+    {"slate_320x240", 320, 214, 26, CSlateListView::kTypeId},
+    {"slate_480x800", 480, 748, 52, CSlateListView::kTypeId},
+    {"slate_800x480", 800, 428, 52, CSlateListView::kTypeId},
+    {"slate_240x320_0411", 240, 294, 26, CSlateListView::kTypeId},
+    {"slate_480x800_0411", 480, 748, 52, CSlateListView::kTypeId},
+    {"quartz_240x320", 240, 294, 26, CQuartzListView::kTypeId},
+    {"quartz_320x240", 320, 214, 26, CQuartzListView::kTypeId},
+    {"quartz_480x800", 480, 748, 52, CQuartzListView::kTypeId},
+    {"quartz_800x480", 800, 428, 52, CQuartzListView::kTypeId},
 };
 
 // The layout names of the plug-ins and whether each is the clock.
@@ -117,10 +119,14 @@ TEST_F(DeviceLayoutTest, EveryLayoutHoldsTheNavigationAndEachPluginsViews) {
     EXPECT_EQ(form->GetHeight(), layout.height) << layout.file;
     ExpectInsideParents(*form, layout.file);
 
-    ASSERT_NE(form->FindChild(u"Background", u"CImage"), nullptr) << layout.file;
+    CControl* background = form->FindChild(u"Background", u"CImage");
+    ASSERT_NE(background, nullptr) << layout.file;
+    EXPECT_EQ(background->GetY() + background->GetHeight(), layout.height) << layout.file;
     CControl* list = form->FindChild(u"HomeNav", u"CListView");
     ASSERT_NE(list, nullptr) << layout.file;
     EXPECT_TRUE(list->IsKindOf(layout.list)) << layout.file;
+    EXPECT_EQ(list->GetY(), layout.bar) << layout.file;
+    EXPECT_EQ(list->GetY() + list->GetHeight(), layout.height - layout.bar) << layout.file;
     ExpectKind(list, u"Focus.Image Default", CImage::kTypeId, layout.file);
     ExpectKind(list, u"Focus.Action Sequence", CControlSequence::kTypeId, layout.file);
     EXPECT_GE(list->FindDescendant(u"Focus.Action Sequence")->GetChildCount(), 2U) << layout.file;
@@ -158,6 +164,11 @@ TEST_F(DeviceLayoutTest, EveryLayoutHoldsTheNavigationAndEachPluginsViews) {
       CControl* row = Child(condensed, u"Page");
       ASSERT_NE(row, nullptr) << where;
       ExpectKind(row, plugin.clock ? u"Text 2" : u"Text 1", CText::kTypeId, where);
+      // Whole rows beside the highlight: below Slate's card, above and below Quartz's middle band.
+      const int rows_height = list->GetHeight() - Child(list, u"Focus")->GetHeight();
+      const int row_step = condensed->GetHeight() * (layout.list == CQuartzListView::kTypeId ? 2 : 1);
+      EXPECT_GT(rows_height, 0) << where;
+      EXPECT_EQ(rows_height % row_step, 0) << where;
       if (plugin.clock && layout.list == CQuartzListView::kTypeId) {
         ExpectKind(row, u"AMPM", CText::kTypeId, where);
       }

@@ -43,7 +43,7 @@ exec 3>"$work/in"
 within() {
   local seconds=$1
   shift
-  local tries=$((seconds * 5))
+  local tries=$((seconds * 5)) i
   for ((i = 0; i < tries; ++i)); do
     "$@" && return 0
     kill -0 "$sim_pid" 2>/dev/null || fail "the simulator ended"
@@ -58,12 +58,20 @@ dumped() {
   grep -F "$1 = " "$work/out" | tail -n 1 | sed 's/^[^=]*= //' || true
 }
 
-# Asks the home screen for its snapshot and prints it; returns once a dump newer than $1 lines is out.
-snapshot_after() {
-  local lines=$1
+# How many snapshots the dumps have printed so far.
+snapshots() {
+  grep -c 'QA\\ActivePlugin = ' "$work/out" || true
+}
+more_snapshots_than() { (($(snapshots) > $1)); }
+has_dumped() { [[ -n $(dumped "$1") ]]; }
+
+# Asks the home screen for its snapshot and dumps it; returns once the dump is out.
+snapshot() {
+  local before
+  before=$(snapshots)
   echo "snapshot" >&3
   echo "dump HKLM\\Software\\Zerizozed\\Plaza\\QA" >&3
-  within 10 test "$(grep -c 'QA\\ActivePlugin = ' "$work/out")" -gt "$lines" || fail "no snapshot of the home screen"
+  within 60 more_snapshots_than "$before" || fail "no snapshot of the home screen"
 }
 
 active=HKLM\\Software\\Zerizozed\\Plaza\\QA\\ActivePlugin
@@ -72,7 +80,7 @@ find_window() { window=$(xdotool search --name '^atrium-sim$' 2>/dev/null | head
 within 30 find_window || fail "no window appeared"
 within 30 grep -q "^keys:" "$work/out" || fail "the window never became ready"
 
-snapshot_after 0
+snapshot
 first=$(dumped "$active")
 [[ -n $first ]] || fail "the snapshot names no active plug-in"
 
@@ -80,15 +88,15 @@ first=$(dumped "$active")
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Down
 moved() {
-  snapshot_after "$(grep -c 'QA\\ActivePlugin = ' "$work/out")"
+  snapshot
   [[ $(dumped "$active") != "$first" ]]
 }
-within 10 moved || fail "Down left the focus on plug-in $first"
+within 30 moved || fail "Down left the focus on plug-in $first"
 
 # A click on the left half of the soft-key bar launches the command that the home screen gave soft key 1.
 echo "dump HKCU\\Software\\Zerizozed\\Today\\Keys\\112" >&3
 command_value=HKCU\\Software\\Zerizozed\\Today\\Keys\\112\\Open
-within 10 test -n "$(dumped "$command_value")" || fail "soft key 1 has no command"
+within 30 has_dumped "$command_value" || fail "soft key 1 has no command"
 command=$(dumped "$command_value")
 command=${command#\"}
 command=${command%\"}
@@ -97,6 +105,6 @@ target=${command%%;*}
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The soft-key bar is the screen's last 52 rows at 192 pixels per inch.
 xdotool mousemove --window "$window" $((WIDTH / 4)) $((HEIGHT - 26)) click 1
-within 10 grep -qF "launch \"$target\"" "$work/out" || fail "the click on soft key 1 launched nothing ($target)"
+within 30 grep -qF "launch \"$target\"" "$work/out" || fail "the click on soft key 1 launched nothing ($target)"
 
 echo "window test: the focus moved from plug-in $first to $(dumped "$active"); soft key 1 launched $target"

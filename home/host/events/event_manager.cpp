@@ -112,7 +112,7 @@ platform::LRESULT CEventManager::EventManagerWndProc(platform::HWND window, plat
                                reinterpret_cast<platform::LONG_PTR>(create->lpCreateParams));
     return 0;
   }
-  if (message == static_cast<platform::UINT>(EventMessage::kPublishQaState)) {
+  if (message == MSG_PUBLISH_QA_STATE) {
     static_cast<void>(CShellInstance::PublishQaState(message, wparam, lparam));
     return 0;
   }

@@ -29,10 +29,8 @@ namespace home {
 
 constexpr char16_t kEventWindowClass[] = u"PZSEVENTMGR";
 
-// Messages of the event window.
-enum class EventMessage : platform::UINT {
-  kPublishQaState = 2021,  // the test tools ask for the state snapshot
-};
+// The test tools ask the event window for the state snapshot.
+constexpr platform::UINT MSG_PUBLISH_QA_STATE = 2021;
 
 // Timer ids and watch cookies: each counter runs from its first value after the start, wraps at the
 // end back to the start, and skips values in use.

@@ -123,9 +123,9 @@ void CNavBarFrame::ReleaseForm() {
   canvas_.Reset();
 }
 
-platform::HRESULT CNavBarFrame::PostFormMessage(FrameMessage message, platform::WPARAM wparam,
+platform::HRESULT CNavBarFrame::PostFormMessage(platform::UINT message, platform::WPARAM wparam,
                                                 platform::LPARAM lparam) const {
-  if (!platform::PostMessage(GetFormWindow(), static_cast<platform::UINT>(message), wparam, lparam)) {
+  if (!platform::PostMessage(GetFormWindow(), message, wparam, lparam)) {
     return platform::HRESULT_FROM_WIN32(platform::GetLastError());
   }
   return platform::S_OK;
@@ -135,7 +135,7 @@ platform::HRESULT CNavBarFrame::PostPluginUpdate(const platform::CLSID* class_id
   if (!class_id) {
     return platform::E_INVALIDARG;
   }
-  return PostFormMessage(FrameMessage::kPluginUpdate, reinterpret_cast<platform::WPARAM>(class_id),
+  return PostFormMessage(WM_FRAME_PLUGIN_UPDATE, reinterpret_cast<platform::WPARAM>(class_id),
                          static_cast<platform::LPARAM>(kind));
 }
 
@@ -143,7 +143,7 @@ platform::HRESULT CNavBarFrame::PostActivatePlugin(const platform::CLSID* class_
   if (!class_id) {
     return platform::E_INVALIDARG;
   }
-  return PostFormMessage(FrameMessage::kActivatePlugin, reinterpret_cast<platform::WPARAM>(class_id), 0);
+  return PostFormMessage(WM_FRAME_ACTIVATE_PLUGIN, reinterpret_cast<platform::WPARAM>(class_id), 0);
 }
 
 bool CNavBarFrame::IsDisplayOn() const {

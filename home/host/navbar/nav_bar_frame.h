@@ -95,7 +95,7 @@ class CNavBarFrame final : public IHomeFrame, public ITimerSink, public framewor
   platform::HRESULT UpdateLayoutPath();
   platform::HRESULT ShowLayoutForm();
   platform::HRESULT OnFormFirstPaint(framework::CCanvas* canvas);
-  platform::HRESULT PostFormMessage(FrameMessage message, platform::WPARAM wparam, platform::LPARAM lparam) const;
+  platform::HRESULT PostFormMessage(platform::UINT message, platform::WPARAM wparam, platform::LPARAM lparam) const;
   platform::HRESULT StartPowerThread();
   void StopPowerThread();
   static platform::DWORD PowerNotifyThread(void* parameter);

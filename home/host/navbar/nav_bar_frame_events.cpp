@@ -47,13 +47,13 @@ platform::LRESULT CNavBarFrame::HandleMessage(platform::HWND window, platform::U
         canvas_->StopAllAnimations(framework::StopMode::kComplete, true);
       }
       return 0;
-    case static_cast<platform::UINT>(FrameMessage::kPluginUpdate):
+    case WM_FRAME_PLUGIN_UPDATE:
       return Answer(
           OnPluginUpdate(reinterpret_cast<const platform::CLSID*>(wparam), static_cast<PluginUpdateKind>(lparam)),
           handled);
-    case static_cast<platform::UINT>(FrameMessage::kLockChanged):
+    case WM_FRAME_LOCK_CHANGED:
       return Answer(OnLockStateChanged(static_cast<std::uint32_t>(wparam)), handled);
-    case static_cast<platform::UINT>(FrameMessage::kPowerChanged):
+    case WM_FRAME_POWER_CHANGED:
       return Answer(OnPowerStateChanged(static_cast<std::uint32_t>(wparam)), handled);
     default:
       return 0;
@@ -209,8 +209,7 @@ platform::DWORD CNavBarFrame::PowerNotifyThread(void* parameter) {
     if (platform::ReadMsgQueue(queue, bytes, &read, 0, nullptr) && read >= platform::kPowerBroadcastHeaderBytes) {
       platform::POWER_BROADCAST record;
       std::copy_n(bytes.begin(), platform::kPowerBroadcastHeaderBytes, reinterpret_cast<platform::BYTE*>(&record));
-      platform::PostMessage(frame->GetFormWindow(), static_cast<platform::UINT>(FrameMessage::kPowerChanged),
-                            record.Flags, 0);
+      platform::PostMessage(frame->GetFormWindow(), WM_FRAME_POWER_CHANGED, record.Flags, 0);
     }
   }
   if (notifications) {

@@ -78,7 +78,7 @@ platform::HRESULT CNavBarFrame::CreateFormWindow(platform::HWND host_window) {
   form_window_.store(canvas_->GetHostedWindow().Id());
   RETURN_IF_FAILED(canvas_->PassThroughC());
   return platform::RegistryNotifyWindow(platform::HKEY_LOCAL_MACHINE, u"System\\State", u"Lock", GetFormWindow(),
-                                        static_cast<platform::UINT>(FrameMessage::kLockChanged), 0, &lock_watch_);
+                                        WM_FRAME_LOCK_CHANGED, 0, &lock_watch_);
 }
 
 platform::HRESULT CNavBarFrame::ShowLayoutForm() {

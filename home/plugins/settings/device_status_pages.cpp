@@ -53,8 +53,8 @@ CBatteryPageData::CBatteryPageData() : CStatusPageData(kPlainPage, BatteryPageFi
 platform::HRESULT CBatteryPageData::LoadFromRegistry(CRegistryKey* key) {
   resources_ = GetResourceModule();
   RETURN_IF_FAILED(CStatusPageData::LoadFromRegistry(key));
-  if (platform::Failed(platform::RegistryGetString(platform::HKEY_LOCAL_MACHINE, kBatterySettingsKey,
-                                                   kBatteryTextValue, configured_text_))) {
+  if (platform::Failed(platform::RegistryGetString(platform::HKEY_LOCAL_MACHINE, kBatterySettingsKey, kBatteryTextValue,
+                                                   configured_text_))) {
     configured_text_[0] = 0;
   }
   return platform::S_OK;
@@ -71,8 +71,8 @@ void CBatteryPageData::ComputeLine(std::span<char16_t> line) {
   // A gauge that reads more than full is as good as none.
   if (status.BatteryLifePercent > kFullCharge) {
     const std::u16string unknown = platform::GetModuleString(resources_, kBatteryUnknownString);
-    formatted = platform::FormatMessageInserts(
-        line, platform::GetModuleString(resources_, kBatteryUnknownFormatString), nullptr, text, unknown);
+    formatted = platform::FormatMessageInserts(line, platform::GetModuleString(resources_, kBatteryUnknownFormatString),
+                                               nullptr, text, unknown);
   } else {
     formatted = platform::FormatMessageInserts(line, platform::GetModuleString(resources_, kBatteryFormatString),
                                                nullptr, text, static_cast<int>(status.BatteryLifePercent));

@@ -84,6 +84,25 @@ TEST_F(TodayItemTest, AStartThatCannotRunLeavesNothing) {
   }
 }
 
+// Without its item window the home screen could never be stopped: the start fails before anything of
+// the configuration is imported, and no host window is left.
+TEST_F(TodayItemTest, NoItemWindowNoStart) {
+  ASSERT_EQ(platform::RegistrySetString(platform::HKEY_LOCAL_MACHINE, kDefaults, u"DefaultXML",
+                                        u"<Plugins Order='' CPRFileName='fallback'/>"),
+            platform::S_OK);
+  const platform::HWND gone = platform::CreateWindowEx(0, u"TestDesktop", {}, 0, 0, 0, 0, 0, {}, {}, nullptr);
+  platform::DestroyWindow(gone);
+  platform::TODAYLISTITEM item;
+  EXPECT_FALSE(InitializeTodayCustomItem(&item, gone));
+  EXPECT_FALSE(item.hwndCustom);
+  EXPECT_EQ(Read(kSettings, u"CPRFile"), u"<missing>");
+  EXPECT_FALSE(platform::FindWindow(kHostWindowClass, {}));
+  EXPECT_FALSE(platform::FindWindow(kItemWindowClass, {}));
+  EXPECT_EQ(CShellInstance::Running(), nullptr);
+  EXPECT_EQ(platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED), platform::S_OK);
+  platform::CoUninitialize();
+}
+
 TEST_F(TodayItemTest, NoBarHeightNoStart) {
   platform::ClearShellMetrics();
   platform::TODAYLISTITEM item;

@@ -131,7 +131,7 @@ TEST_F(PictureFilesTest, AskWhetherAProtectedFileMayBeShown) {
 
 TEST_F(PictureFilesTest, LoadsProtectedBackgroundsAsCommittedBitmaps) {
   PutPicture("plain.png", platform::EncodePicture("png", 4, 2, false));
-  PutPicture("allowed.png", platform::EncodePicture("png", 6, 4, false));
+  PutPicture("allowed.png", platform::EncodePicture("png", 6, 4, true));
   PutPicture("refused.png", platform::EncodePicture("png", 4, 2, false));
   PutPicture("broken.png", {'n', 'o', 't'});
   for (const char16_t* path : {u"allowed.png", u"refused.png", u"broken.png"}) {
@@ -163,6 +163,10 @@ TEST_F(PictureFilesTest, LoadsProtectedBackgroundsAsCommittedBitmaps) {
     EXPECT_EQ(record.bitmap, bitmap);
     EXPECT_EQ(record.path, c.kind == ImageKind::kNone ? nullptr : c.path);
     EXPECT_EQ(platform::GetDisplayUseCount(c.path), c.uses);
+    if (bitmap) {
+      // Straight alpha, as image controls take it: pixel (1, 0) is red 40, blue 200 at alpha 215.
+      EXPECT_EQ(PixelOf(bitmap, 1, 0), 0x2800C8u);
+    }
   }
   platform::HBITMAP bitmap;
   EXPECT_EQ(LoadBackgroundBitmap(nullptr, &bitmap), platform::E_INVALIDARG);

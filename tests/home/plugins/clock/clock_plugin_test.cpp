@@ -206,6 +206,32 @@ TEST_F(ClockPluginTest, BothSpellingsOfTheGuidLoadAndTheFavouritesFlagCountsOnly
   ClearDisplayStyleCache();
 }
 
+TEST_F(ClockPluginTest, TheExpandedPageShowsTheWallpaperOfTheChosenBackground) {
+  platform::RefPtr<CClockPageData> page = platform::MakeRef<CClockPageData>();
+  ASSERT_EQ(page->Initialize(), S_OK);
+  ImageRef image;
+  image.kind = ImageKind::kModuleResource;
+  ASSERT_EQ(page->GetPicture(&image), S_OK);
+  EXPECT_EQ(image.kind, ImageKind::kNone);
+  SetString(HKEY_CURRENT_USER, u"ControlPanel\\Home", u"CurBgImageName", u"");
+  ASSERT_EQ(page->GetPicture(&image), S_OK);
+  EXPECT_EQ(image.kind, ImageKind::kNone);
+
+  // The system's copy for this screen (the fixture's is 240 x 346), named after the chosen picture's file.
+  SetString(HKEY_CURRENT_USER, u"ControlPanel\\Home", u"CurBgImageName", u"\\My Documents\\Lake.jpg");
+  ASSERT_EQ(page->GetImage(PropertyId::kPicture, &image), S_OK);
+  const std::u16string expected = u"\\Windows\\stwater_240_346_Lake.jpg";
+  EXPECT_EQ(image.kind, ImageKind::kFile);
+  ASSERT_NE(image.path, nullptr);
+  EXPECT_EQ(std::u16string_view(image.path), expected);
+  EXPECT_EQ(page->GetString(PropertyId::kPicture), expected);
+  // A name that names no file gives no wallpaper, and the page keeps what it showed.
+  SetString(HKEY_CURRENT_USER, u"ControlPanel\\Home", u"CurBgImageName", u"\\My Documents\\");
+  EXPECT_TRUE(platform::Failed(page->GetPicture(&image)));
+  EXPECT_EQ(image.kind, ImageKind::kNone);
+  EXPECT_EQ(page->GetString(PropertyId::kPicture), expected);
+}
+
 }  // namespace
 }  // namespace home
 

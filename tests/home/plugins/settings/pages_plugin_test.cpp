@@ -12,6 +12,7 @@
 #include "home/plugins/settings/settings_pages.h"
 #include "include/home/errors.h"
 #include "platform/clock/control.h"
+#include "platform/power/control.h"
 #include "platform/registry/registry_helpers.h"
 #include "tests/framework/core/host/host_fixture.h"
 #include "tests/home/plugins/test_frame.h"
@@ -28,12 +29,17 @@ constexpr char16_t kProfilePage[] = u"{D51A48AA-1F22-4aee-A4D1-B215C504550D}";
 constexpr char16_t kBluetoothPage[] = u"{9AD79DC7-64CC-473f-BB25-D96E327568B7}";
 constexpr char16_t kSimplePage[] = u"{4B998C14-3801-4a8e-9B20-5DFE58B19C39}";
 constexpr char16_t kGenericPage[] = u"{2F710F22-9F19-43fa-8F35-9927D246B078}";
+constexpr char16_t kRingtonePage[] = u"{74D7FEB8-0DA7-485a-AB4F-4D12E6338758}";
+constexpr char16_t kBackgroundPage[] = u"{D3303B00-DB12-4bbb-A0CD-D5DAD41E2DFC}";
+constexpr char16_t kBatteryPage[] = u"{634CA962-22D8-4671-BBC7-BAC47148A4B6}";
 
 // The expanded and condensed subtrees of the three plug-ins.
 constexpr char kPagesForm[] =
     "<Form>"
     "<Layer ID=\"SettingsExpanded\" Width=\"240\" Height=\"100\"><Layer ID=\"Page\" Width=\"240\" Height=\"100\">"
-    "<Text ID=\"Text 1\" FontSize=\"9\" Width=\"200\" Height=\"20\"/></Layer></Layer>"
+    "<Text ID=\"Text 1\" FontSize=\"9\" Width=\"200\" Height=\"20\"/>"
+    "<Layer ID=\"TextPanel\" Width=\"240\" Height=\"40\"><Text ID=\"Text 2\" FontSize=\"9\" Width=\"200\" "
+    "Height=\"20\"/></Layer></Layer></Layer>"
     "<Layer ID=\"SettingsCondensed\" Width=\"240\" Height=\"40\"><Layer ID=\"Page\" Width=\"240\" Height=\"40\">"
     "<Text ID=\"Text 1\" FontSize=\"9\" Width=\"200\" Height=\"20\"/></Layer></Layer>"
     "<Layer ID=\"OperatorServicesExpanded\" Width=\"240\" Height=\"100\"><Layer ID=\"Page\" Width=\"240\" "
@@ -49,6 +55,8 @@ void SetString(platform::HKEY root, std::u16string_view key, std::u16string_view
 void SetDword(platform::HKEY root, std::u16string_view key, std::u16string_view name, platform::DWORD value) {
   ASSERT_EQ(platform::RegistrySetDWORD(root, key, name, value), S_OK);
 }
+
+constexpr platform::BYTE kFullBattery = 100;
 
 class PagesPluginTest : public framework::testing::HostTest {
  protected:
@@ -77,6 +85,7 @@ class PagesPluginTest : public framework::testing::HostTest {
     events_->Shutdown();
     events_.Reset();
     FreeResourceModule();
+    platform::SetBatteryLevel(kFullBattery);
     HostTest::TearDown();
   }
 
@@ -123,6 +132,30 @@ class PagesPluginTest : public framework::testing::HostTest {
     platform::DWORD count = 0;
     EXPECT_EQ(platform::RegistryGetDWORD(HKEY_LOCAL_MACHINE, u"Saved", u"PageCount", &count), S_OK);
     return count;
+  }
+
+  // The page of the settings plug-in's sub key `name`, made as the model makes it.
+  static platform::RefPtr<CRegistryPageData> MakePage(std::u16string_view name) {
+    platform::RefPtr<CRegistryKey> key = CRegistryKey::Create();
+    EXPECT_EQ(key->Open(HKEY_LOCAL_MACHINE, Key(u"Settings", name)), S_OK);
+    platform::RefPtr<CRegistryPageData> page;
+    EXPECT_EQ(CreatePageFromKey(key.Get(), &page), S_OK);
+    return page;
+  }
+
+  // The second line of the page view on screen: "Page" or its clone, "TransitionPage".
+  std::u16string ExpandedLine2() {
+    framework::CControl* page = form_->FindDescendant(u"SettingsExpanded.Page");
+    if (page && page->GetVisibility() == 0.0F) {
+      page = form_->FindDescendant(u"SettingsExpanded.TransitionPage");
+    }
+    auto* line = page ? static_cast<framework::CText*>(page->FindDescendant(u"TextPanel.Text 2")) : nullptr;
+    framework::CInlineString text;
+    EXPECT_NE(line, nullptr);
+    if (line) {
+      EXPECT_EQ(line->GetText(&text), S_OK);
+    }
+    return std::u16string(text.View());
   }
 
   static std::u16string Saved(std::u16string_view value) {
@@ -190,6 +223,71 @@ TEST_F(PagesPluginTest, LinkPluginsNeedTwoIconsAndAPage) {
   ASSERT_EQ(Load(u"OperatorServices"), S_OK);
   EXPECT_EQ(SavedPageCount(), 1u);
   EXPECT_EQ(plugin_->GetClassId(), kOperatorServicesPluginId);
+}
+
+TEST_F(PagesPluginTest, StatusPagesShowTheRingToneTheBackgroundAndTheChargeAtEachRead) {
+  WritePage(u"Settings", u"Ringtone", kRingtonePage);
+  WritePage(u"Settings", u"Background", kBackgroundPage);
+  // The battery page's key also holds the words its line puts before the charge, as TEXT2.
+  WritePage(u"Settings", u"Battery", kBatteryPage);
+  SetString(HKEY_LOCAL_MACHINE, kBatterySettingsKey, u"TEXT2", u"Charge");
+  platform::RefPtr<CRegistryPageData> ringtone = MakePage(u"Ringtone");
+  platform::RefPtr<CRegistryPageData> background = MakePage(u"Background");
+  platform::RefPtr<CRegistryPageData> battery = MakePage(u"Battery");
+  ASSERT_TRUE(ringtone && background && battery);
+  EXPECT_EQ(ringtone->GetKind(), kRingtonePageKind);
+  EXPECT_EQ(background->GetKind(), kBackgroundPageKind);
+  EXPECT_EQ(battery->GetKind(), kPlainPage);
+  // Silence and no background: empty lines, whatever TEXT2 the page keys hold.
+  EXPECT_EQ(ringtone->GetText2(), u"");
+  EXPECT_EQ(background->GetText2(), u"");
+
+  // The ring tone's name shows only while its file is there to ring.
+  SetString(HKEY_CURRENT_USER, u"ControlPanel\\Sounds\\RingTone0", u"Sound", u"\\My Documents\\Morning Bell.wav");
+  EXPECT_EQ(ringtone->GetText2(), u"");
+  Put(data_, "My Documents/Morning Bell.wav", "RIFF");
+  EXPECT_EQ(ringtone->GetText2(), u"Morning Bell");
+  ASSERT_EQ(platform::RegDeleteKey(HKEY_CURRENT_USER, u"ControlPanel\\Sounds\\RingTone0"), platform::ERROR_SUCCESS);
+  EXPECT_EQ(ringtone->GetText2(), u"");
+
+  SetString(HKEY_CURRENT_USER, u"ControlPanel\\Home", u"CurBgImageName", u"\\My Documents\\My Pictures\\Lake.jpg");
+  EXPECT_EQ(background->GetText2(), u"Lake");
+
+  // The charge in the configured words; a reading above full, or none, shows the stand-in.
+  struct Case {
+    platform::BYTE level;
+    std::u16string_view line;
+  };
+  for (const Case& c :
+       {Case{37, u"Charge 37%"}, Case{0, u"Charge 0%"}, Case{100, u"Charge 100%"}, Case{101, u"Charge not measured"},
+        Case{platform::BATTERY_PERCENTAGE_UNKNOWN, u"Charge not measured"}}) {
+    platform::SetBatteryLevel(c.level);
+    EXPECT_EQ(battery->GetText2(), c.line) << int{c.level};
+  }
+  // The words are read when the page loads; a page loaded without them shows the charge alone.
+  platform::HKEY key;
+  ASSERT_EQ(platform::RegOpenKeyEx(HKEY_LOCAL_MACHINE, kBatterySettingsKey, platform::KEY_ALL_ACCESS, &key),
+            platform::ERROR_SUCCESS);
+  EXPECT_EQ(platform::RegDeleteValue(key, u"TEXT2"), platform::ERROR_SUCCESS);
+  platform::RegCloseKey(key);
+  platform::SetBatteryLevel(37);
+  EXPECT_EQ(battery->GetText2(), u"Charge 37%");
+  EXPECT_EQ(MakePage(u"Battery")->GetText2(), u" 37%");
+}
+
+TEST_F(PagesPluginTest, AChangeOfBackgroundRedrawsTheBackgroundPageOnScreen) {
+  WritePlugin(u"Settings", u"{1DE8DD6B-D74D-4d2e-A8C3-72439F2B8402}", u"Background;Battery");
+  WritePage(u"Settings", u"Background", kBackgroundPage);
+  WritePage(u"Settings", u"Battery", kBatteryPage);
+  SetString(HKEY_CURRENT_USER, u"ControlPanel\\Home", u"CurBgImageName", u"\\Windows\\Dunes.png");
+  ASSERT_EQ(Load(u"Settings"), S_OK);
+  ASSERT_EQ(plugin_->OnHostEvent(HostEvent::kActivated, 0), S_OK);
+  EXPECT_EQ(ExpandedLine2(), u"Dunes");
+
+  SetString(HKEY_CURRENT_USER, u"ControlPanel\\Home", u"CurBgImageName", u"\\Windows\\Forest.png");
+  platform::AdvanceClock(0);
+  platform::AdvanceClock(0);
+  EXPECT_EQ(ExpandedLine2(), u"Forest");
 }
 
 }  // namespace

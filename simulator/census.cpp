@@ -1,0 +1,50 @@
+#include "simulator/census.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "platform/registry/control.h"
+#include "platform/windowing/control.h"
+#include "simulator/window_search.h"
+
+namespace simulator {
+namespace {
+
+// The process's threads as the system lists them, whoever made them.
+std::size_t CountThreads() {
+  std::error_code error;
+  std::size_t count = 0;
+  for (std::filesystem::directory_iterator task("/proc/self/task", error), end; !error && task != end;
+       task.increment(error)) {
+    ++count;
+  }
+  return count;
+}
+
+void Compare(const char* name, std::size_t recorded, std::size_t now, std::string* difference) {
+  if (recorded == now) {
+    return;
+  }
+  if (!difference->empty()) {
+    *difference += ", ";
+  }
+  *difference += std::string(name) + " " + std::to_string(now) + " (recorded " + std::to_string(recorded) + ")";
+}
+
+}  // namespace
+
+Census TakeCensus() {
+  return Census{CountThreads(), CountWindows(), platform::CountThreadTimers(), platform::CountRegistryWatches()};
+}
+
+std::string CensusDifference(const Census& recorded, const Census& now) {
+  std::string difference;
+  Compare("threads", recorded.threads, now.threads, &difference);
+  Compare("windows", recorded.windows, now.windows, &difference);
+  Compare("timers", recorded.timers, now.timers, &difference);
+  Compare("watches", recorded.watches, now.watches, &difference);
+  return difference;
+}
+
+}  // namespace simulator
