@@ -67,7 +67,7 @@ platform::HRESULT CNavBarFrame::Initialize(platform::HWND host_window, ITimerSer
   active_ = false;
   timers_ = timers;
   plugins_ = plugins;
-  platform::HRESULT result = UpdateLayoutPath();
+  platform::HRESULT result = GetCprFilePath();
   if (platform::Succeeded(result)) {
     result = SubclassShellWindows();
   }

@@ -92,7 +92,7 @@ class CNavBarFrame final : public IHomeFrame, public ITimerSink, public framewor
 
   platform::HRESULT Initialize(platform::HWND host_window, ITimerService* timers, CPluginList* plugins);
   platform::HRESULT CreateFormWindow(platform::HWND host_window);
-  platform::HRESULT UpdateLayoutPath();
+  platform::HRESULT GetCprFilePath();
   platform::HRESULT ShowLayoutForm();
   platform::HRESULT OnFormFirstPaint(framework::CCanvas* canvas);
   platform::HRESULT PostFormMessage(platform::UINT message, platform::WPARAM wparam, platform::LPARAM lparam) const;

@@ -48,7 +48,7 @@ platform::DWORD ShellMetric(platform::DWORD metric) {
 
 }  // namespace
 
-platform::HRESULT CNavBarFrame::UpdateLayoutPath() {
+platform::HRESULT CNavBarFrame::GetCprFilePath() {
   std::array<char16_t, kCprFileChars> name{};
   if (platform::Failed(platform::RegistryGetString(platform::HKEY_LOCAL_MACHINE, kSettingsKey, kCprFileValue, name))) {
     return platform::E_UNEXPECTED;
@@ -106,7 +106,7 @@ platform::HRESULT CNavBarFrame::ShowLayoutForm() {
 }
 
 platform::HRESULT CNavBarFrame::ReloadLayout() {
-  RETURN_IF_FAILED(UpdateLayoutPath());
+  RETURN_IF_FAILED(GetCprFilePath());
   RETURN_IF_FAILED(ShowLayoutForm());
   RETURN_IF_FAILED(holder_.SwitchForm(form_));
   if (plugins_) {

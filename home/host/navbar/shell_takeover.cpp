@@ -99,7 +99,7 @@ void SendSoftKey2Label(platform::WNDPROC procedure, platform::HWND window, char1
   }
 }
 
-platform::HWND FindMenuWorker(platform::HWND desktop) {
+platform::HWND FindMenuWorkerWindow(platform::HWND desktop) {
   platform::HWND window = platform::GetWindow(platform::GetDesktopWindow(), platform::GW_CHILD);
   std::array<char16_t, kClassNameChars> name{};
   for (; window; window = platform::GetWindow(window, platform::GW_HWNDNEXT)) {
@@ -111,7 +111,7 @@ platform::HWND FindMenuWorker(platform::HWND desktop) {
   return platform::HWND();
 }
 
-platform::HRESULT SaveAndReplaceSoftKey1() {
+platform::HRESULT SaveTodaySoftKey1() {
   framework::ScopedRegistryKey today;
   std::optional<std::u16string> text;
   std::optional<std::u16string> command;
@@ -148,7 +148,7 @@ platform::HRESULT SaveAndReplaceSoftKey1() {
   return WriteString(today.Get(), kOpenValue, *own_url);
 }
 
-void RestoreSoftKey1() {
+void RestoreTodaySoftKey1() {
   framework::ScopedRegistryKey saved;
   if (platform::RegOpenKeyEx(platform::HKEY_LOCAL_MACHINE, kSavedSoftKey1Key, platform::KEY_READ, saved.Put()) !=
       platform::ERROR_SUCCESS) {
@@ -196,7 +196,7 @@ platform::HRESULT SubclassShellWindows() {
     state.desktop_previous = platform::SetWindowProc(state.desktop, &DesktopSubclassProc);
   }
   if (!state.menu_worker) {
-    state.menu_worker = FindMenuWorker(state.desktop);
+    state.menu_worker = FindMenuWorkerWindow(state.desktop);
   }
   if (!state.menu_worker) {
     return platform::E_POINTER;
@@ -207,7 +207,7 @@ platform::HRESULT SubclassShellWindows() {
   }
   SendSoftKey2Label(state.menu_worker_previous, state.menu_worker, state.soft_key2.data(),
                     static_cast<int>(kSoftKey2Chars), platform::TB_GETBUTTONINFO);
-  return SaveAndReplaceSoftKey1();
+  return SaveTodaySoftKey1();
 }
 
 void RestoreShellWindows() {
@@ -223,7 +223,7 @@ void RestoreShellWindows() {
     }
     SendSoftKey2Label(nullptr, state.menu_worker, state.soft_key2.data(), 0, platform::TB_SETBUTTONINFO);
   }
-  RestoreSoftKey1();
+  RestoreTodaySoftKey1();
   if (state.desktop_previous) {
     platform::SetWindowProc(state.desktop, state.desktop_previous);
     state.desktop_previous = nullptr;
@@ -245,7 +245,7 @@ platform::HRESULT SetShellSoftKey2Text(const char16_t* text) {
 namespace {
 
 // A bitmap of the window's size painted with the Today background, for the shell to draw behind a bar.
-platform::HRESULT PaintTodayBitmap(platform::HWND window, framework::ScopedBitmap* bitmap) {
+platform::HRESULT LoadBackgroundImage(platform::HWND window, framework::ScopedBitmap* bitmap) {
   platform::RECT rect;
   if (!platform::GetWindowRect(window, &rect)) {
     return platform::E_UNEXPECTED;
@@ -278,7 +278,7 @@ platform::HRESULT SetTaskbarBackground(bool on) {
     return platform::S_OK;
   }
   framework::ScopedBitmap bitmap;
-  RETURN_IF_FAILED(PaintTodayBitmap(taskbar, &bitmap));
+  RETURN_IF_FAILED(LoadBackgroundImage(taskbar, &bitmap));
   if (!platform::SHSetWindowBackground(FrameFormWindow(), platform::SHWB_TASKBAR_IMAGE, bitmap.Get())) {
     return framework::LastErrorResult();
   }
@@ -292,7 +292,7 @@ platform::HRESULT SetMenuBarBackground(bool on) {
     return platform::S_OK;
   }
   framework::ScopedBitmap bitmap;
-  RETURN_IF_FAILED(PaintTodayBitmap(worker, &bitmap));
+  RETURN_IF_FAILED(LoadBackgroundImage(worker, &bitmap));
   platform::SendMessage(worker, kSetBarBackground, kBarBackgroundFlag,
                         static_cast<platform::LPARAM>(bitmap.Get().Id()));
   return platform::S_OK;
@@ -316,8 +316,8 @@ platform::HRESULT CNavBarFrame::Stop() {
 
 namespace {
 
-platform::LRESULT DesktopMessage(CNavBarFrame* frame, platform::HWND window, platform::UINT message,
-                                 platform::WPARAM wparam, platform::LPARAM lparam) {
+platform::LRESULT PreTranslateDesktopMessage(CNavBarFrame* frame, platform::HWND window, platform::UINT message,
+                                             platform::WPARAM wparam, platform::LPARAM lparam) {
   switch (message) {
     case platform::WM_DESTROY:
       SetTaskbarBackground(false);
@@ -398,7 +398,7 @@ platform::LRESULT DesktopSubclassProc(platform::HWND window, platform::UINT mess
   }
   // The frame may stop (and let go of the shell) inside; keep it for the call.
   const platform::RefPtr<CNavBarFrame> held(frame);
-  return DesktopMessage(frame, window, message, wparam, lparam);
+  return PreTranslateDesktopMessage(frame, window, message, wparam, lparam);
 }
 
 platform::LRESULT MenuWorkerSubclassProc(platform::HWND window, platform::UINT message, platform::WPARAM wparam,
