@@ -1,18 +1,17 @@
 #include "platform/files/file_attributes.h"
 
-#include <system_error>
-
+#include "platform/files/device_path.h"
 #include "platform/files/device_view.h"
 
 namespace platform {
 
 DWORD GetFileAttributes(std::u16string_view path) {
-  const auto found = FindOnDevice(path);
+  const auto normalized = NormalizeDevicePath(path);
+  const auto found = normalized ? FindOnDevice(*normalized) : std::nullopt;
   if (!found) {
     return INVALID_FILE_ATTRIBUTES;
   }
-  std::error_code error;
-  return std::filesystem::is_directory(*found, error) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+  return DeviceAttributes(*found, *normalized);
 }
 
 }  // namespace platform

@@ -15,15 +15,6 @@ struct GFreeDeleter {
   void operator()(void* memory) const { g_free(memory); }
 };
 
-// The case-folded form, or nothing for a host name that is not UTF-8 (which no device name can match).
-std::optional<std::string> Folded(const std::string& name) {
-  if (!g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr)) {
-    return std::nullopt;
-  }
-  const std::unique_ptr<gchar, GFreeDeleter> folded(g_utf8_casefold(name.data(), static_cast<gssize>(name.size())));
-  return std::string(folded.get());
-}
-
 bool Exists(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::exists(std::filesystem::symlink_status(path, error));
@@ -33,7 +24,7 @@ std::optional<std::string> FindNoCase(const std::filesystem::path& folder, const
   if (Exists(folder / name)) {
     return name;
   }
-  const auto wanted = Folded(name);
+  const auto wanted = FoldHostName(name);
   if (!wanted) {
     return std::nullopt;
   }
@@ -41,7 +32,7 @@ std::optional<std::string> FindNoCase(const std::filesystem::path& folder, const
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     std::string candidate = entry->path().filename().string();
-    if ((!best || candidate < *best) && Folded(candidate) == wanted) {
+    if ((!best || candidate < *best) && FoldHostName(candidate) == wanted) {
       best = std::move(candidate);
     }
   }
@@ -60,6 +51,14 @@ bool IsDirectory(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::optional<std::string> FoldHostName(const std::string& name) {
+  if (!g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr)) {
+    return std::nullopt;
+  }
+  const std::unique_ptr<gchar, GFreeDeleter> folded(g_utf8_casefold(name.data(), static_cast<gssize>(name.size())));
+  return std::string(folded.get());
+}
 
 LayerMatch MatchInLayer(const std::filesystem::path& root, const std::vector<std::string>& names) {
   LayerMatch match{root, {}};

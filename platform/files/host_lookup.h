@@ -4,11 +4,16 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// The case-folded form of a host name, or nothing for one that is not UTF-8 (which no device name can
+// match).
+std::optional<std::string> FoldHostName(const std::string& name);
 
 // How far a list of device names gets below one root folder.
 struct LayerMatch {

@@ -41,7 +41,8 @@ LONG RegistryCommitError();
 // Called on the committing thread with the error of every failed commit; an empty function removes it.
 void SetRegistryCommitFailureHandler(std::function<void(LONG)> handler);
 
-// How many value watches are placed (RegistryNotifyWindow and its kin), on any thread.
+// How many value watches (RegistryNotifyWindow and its kin) and key-change handles (key_change.h) are
+// placed, on any thread.
 std::size_t CountRegistryWatches();
 
 }  // namespace platform

@@ -143,7 +143,7 @@ void RegistryState::Delete(KeyNode& node) {
   if (value_observer.load(std::memory_order_acquire)) {
     ForEachKey(node, [this](const KeyNode& key) {
       for (const RegistryValue& value : key.values) {
-        ReportValue(key, value.folded, nullptr);
+        ReportValue(key, value, nullptr);
       }
     });
   }
@@ -168,25 +168,26 @@ void RegistryState::SetValue(KeyNode& key, std::u16string_view name, DWORD type,
   if (!key.is_volatile) {
     Queue(SetValueOperation{key.id, *value});
   }
-  ReportValue(key, value->folded, value);
+  ReportValue(key, *value, value);
 }
 
 void RegistryState::DeleteValue(KeyNode& key, const RegistryValue& value) {
-  const std::u16string folded = value.folded;
-  std::erase_if(key.values, [&folded](const RegistryValue& candidate) { return candidate.folded == folded; });
+  // `value` lies in the list it leaves.
+  RegistryValue deleted{value.name, value.folded, value.type, {}, value.position};
+  std::erase_if(key.values, [&deleted](const RegistryValue& candidate) { return candidate.folded == deleted.folded; });
   if (!key.is_volatile) {
-    Queue(DeleteValueOperation{key.id, folded});
+    Queue(DeleteValueOperation{key.id, deleted.folded});
   }
-  ReportValue(key, folded, nullptr);
+  ReportValue(key, deleted, nullptr);
 }
 
-void RegistryState::ReportValue(const KeyNode& key, std::u16string_view folded_name, const RegistryValue* value) {
+void RegistryState::ReportValue(const KeyNode& key, const RegistryValue& changed, const RegistryValue* value) {
   const ValueChangeObserver observer = value_observer.load(std::memory_order_acquire);
   if (!observer) {
     return;
   }
   const std::u16string path = FoldedPath(key);
-  observer({key.root, path, folded_name, value});
+  observer({key.root, path, changed.folded, changed.name, value});
 }
 
 void RegistryState::Queue(StoreOperation operation) {

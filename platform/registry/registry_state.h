@@ -62,7 +62,7 @@ class RegistryState {
 
  private:
   void Queue(StoreOperation operation);
-  void ReportValue(const KeyNode& key, std::u16string_view folded_name, const RegistryValue* value);
+  void ReportValue(const KeyNode& key, const RegistryValue& changed, const RegistryValue* value);
   void ResetTree();
   DWORD LoadTree(RegistryStore& store);
   void StopCommitter();

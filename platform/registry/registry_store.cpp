@@ -12,8 +12,6 @@
 namespace platform::registry {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
-
 constexpr const char* kCreateSchema = R"sql(
   CREATE TABLE IF NOT EXISTS registry_keys(
     id INTEGER PRIMARY KEY,
@@ -112,27 +110,22 @@ DWORD RegistryStore::Open(const std::filesystem::path& data_folder, std::unique_
     return ERROR_ACCESS_DENIED;
   }
   const std::filesystem::path file = data_folder / kDatabaseFileName;
-  sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  DatabaseHandle database(raw);
-  if (opened != SQLITE_OK) {
-    return ErrorFromSqlite(database.get(), opened, errno);
+  DatabaseHandle database;
+  if (const DWORD opened = OpenDatabaseFile(file, &database); opened != ERROR_SUCCESS) {
+    return opened;
   }
-  sqlite3_extended_result_codes(database.get(), 1);
   if (const DWORD sound = CheckSound(database.get()); sound != ERROR_SUCCESS) {
     return sound;
   }
   if (sqlite3_db_readonly(database.get(), "main") != 0) {
     return ERROR_ACCESS_DENIED;
   }
-  sqlite3_busy_timeout(database.get(), kBusyTimeoutMs);
+  if (const DWORD journal = UseWriteAheadLog(database.get()); journal != ERROR_SUCCESS) {
+    return journal;
+  }
   std::unique_ptr<RegistryStore> opened_store(new RegistryStore(std::move(database)));
-  // WAL keeps every committed transaction whole through a killed process; NORMAL synchronisation keeps
-  // the order of transactions through a power loss, which is what a prefix of the writes needs.
-  for (const char* setup : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
-    if (const DWORD result = opened_store->Execute(setup); result != ERROR_SUCCESS) {
-      return result;
-    }
+  if (const DWORD result = opened_store->Execute("PRAGMA foreign_keys = ON"); result != ERROR_SUCCESS) {
+    return result;
   }
   if (const DWORD result = opened_store->Execute(kCreateSchema); result != ERROR_SUCCESS) {
     return result;

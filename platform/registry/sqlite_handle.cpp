@@ -7,6 +7,9 @@
 namespace platform::registry {
 namespace {
 
+// How long a connection waits for another's lock before it gives up.
+constexpr int kBusyTimeoutMs = 5000;
+
 // A write refused for lack of room comes as SQLITE_FULL when part of it fit, and as an I/O error carrying
 // the system's reason when nothing did.
 bool IsOutOfRoom(int system_error) {
@@ -39,6 +42,27 @@ DWORD ErrorFromSqlite(sqlite3* database, int result, int host_error) {
     default:
       return ERROR_CANTWRITE;
   }
+}
+
+DWORD OpenDatabaseFile(const std::filesystem::path& file, DatabaseHandle* database) {
+  sqlite3* raw = nullptr;
+  const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  database->reset(raw);
+  if (opened != SQLITE_OK) {
+    return ErrorFromSqlite(raw, opened, errno);
+  }
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  return ERROR_SUCCESS;
+}
+
+DWORD UseWriteAheadLog(sqlite3* database) {
+  for (const char* setup : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL"}) {
+    if (const int result = sqlite3_exec(database, setup, nullptr, nullptr, nullptr); result != SQLITE_OK) {
+      return ErrorFromSqlite(database, result);
+    }
+  }
+  return ERROR_SUCCESS;
 }
 
 }  // namespace platform::registry

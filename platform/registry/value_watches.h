@@ -15,6 +15,7 @@ struct ValueChange {
   std::size_t root = 0;
   std::u16string_view key_path;          // folded, as FoldedPath gives it
   std::u16string_view value_name;        // folded
+  std::u16string_view written_name;      // as its writer spelt it
   const RegistryValue* value = nullptr;  // the new value; null when it was deleted
 };
 

@@ -4,6 +4,10 @@
 #include <cstring>
 
 #include "platform/base/handle_table.h"
+#include "platform/registry/key_change.h"
+#include "platform/registry/key_name.h"
+#include "platform/registry/registry_state.h"
+#include "platform/threads/scheduler.h"
 #include "platform/windowing/messages.h"
 
 namespace platform::registry {
@@ -28,6 +32,40 @@ void NotifyWatches(const ValueChange& change) {
 
 }  // namespace
 
+DWORD WatchedKey(HKEY key, std::u16string_view sub_key, std::size_t* root, std::u16string* key_path) {
+  std::vector<std::u16string_view> names;
+  if (const DWORD split = SplitKeyPath(sub_key, &names); split != ERROR_SUCCESS) {
+    return split;
+  }
+  auto& state = RegistryState::Instance();
+  const auto lock = state.Lock();
+  std::shared_ptr<KeyNode> node;
+  if (const DWORD resolved = state.Resolve(key, &node); resolved != ERROR_SUCCESS) {
+    return resolved;
+  }
+  *root = node->root;
+  *key_path = FoldedPath(*node);
+  for (const std::u16string_view name : names) {
+    if (!key_path->empty()) {
+      key_path->push_back(u'\\');
+    }
+    *key_path += FoldName(name);
+  }
+  return ERROR_SUCCESS;
+}
+
+bool KeyWatch::Watches(const ValueChange& change) const {
+  if (change.root != root_) {
+    return false;
+  }
+  if (change.key_path == key_path_) {
+    return true;
+  }
+  // A key below: its path goes on from ours with a separator (every key is below the root's empty path).
+  return subtree_ && change.key_path.starts_with(key_path_) &&
+         (key_path_.empty() || change.key_path[key_path_.size()] == u'\\');
+}
+
 WatchList& WatchList::Instance() {
   static WatchList list;
   return list;
@@ -37,23 +75,42 @@ HREGNOTIFY WatchList::Add(ValueWatch watch) {
   const HREGNOTIFY handle(NextHandleId());
   std::lock_guard lock(mutex_);
   entries_.push_back({handle, std::move(watch)});
-  SetValueChangeObserver(&NotifyWatches);
+  Observe();
   return handle;
+}
+
+void WatchList::AddKeyWatch(const std::shared_ptr<KeyWatch>& watch) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(key_watches_, [](const auto& entry) { return entry.expired(); });
+  key_watches_.push_back(watch);
+  Observe();
+}
+
+void WatchList::RemoveKeyWatch(const KeyWatch& watch) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(key_watches_, [&watch](const auto& entry) {
+    const auto placed = entry.lock();
+    return !placed || placed.get() == &watch;
+  });
+  Observe();
+}
+
+void WatchList::Observe() {
+  SetValueChangeObserver(entries_.empty() && key_watches_.empty() ? nullptr : &NotifyWatches);
 }
 
 bool WatchList::Remove(HREGNOTIFY notify) {
   std::lock_guard lock(mutex_);
   const auto removed = std::erase_if(entries_, [notify](const Entry& entry) { return entry.handle == notify; });
   NotifyBatcher::Instance().Drop(notify);
-  if (entries_.empty()) {
-    SetValueChangeObserver(nullptr);
-  }
+  Observe();
   return removed != 0;
 }
 
 std::size_t WatchList::Count() {
   std::lock_guard lock(mutex_);
-  return entries_.size();
+  return entries_.size() + static_cast<std::size_t>(std::count_if(key_watches_.begin(), key_watches_.end(),
+                                                                  [](const auto& entry) { return !entry.expired(); }));
 }
 
 bool WatchList::SetBatch(HREGNOTIFY notify, BatchTimes times) {
@@ -67,8 +124,23 @@ bool WatchList::SetBatch(HREGNOTIFY notify, BatchTimes times) {
   return true;
 }
 
+void WatchList::NotifyKeyWatches(const ValueChange& change) {
+  if (key_watches_.empty()) {
+    return;
+  }
+  const DWORD action = change.value ? REG_ACTION_VALUE_SET : REG_ACTION_VALUE_REMOVED;
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  for (const auto& entry : key_watches_) {
+    const std::shared_ptr<KeyWatch> watch = entry.lock();
+    if (watch && watch->Watches(change)) {
+      watch->Record(action, change.written_name);
+    }
+  }
+}
+
 void WatchList::Notify(const ValueChange& change) {
   std::lock_guard lock(mutex_);
+  NotifyKeyWatches(change);
   for (const Entry& entry : entries_) {
     if (!Watches(entry.watch, change)) {
       continue;

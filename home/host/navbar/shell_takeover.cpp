@@ -25,8 +25,6 @@
 namespace home {
 namespace {
 
-constexpr char16_t kDesktopClass[] = u"DesktopExplorerWindow";
-constexpr char16_t kMenuWorkerClass[] = u"menu_worker";
 constexpr char16_t kTaskbarClass[] = u"HHTaskbar";
 constexpr char16_t kSoftKey1Key[] = u"Software\\Zerizozed\\Today\\Keys\\112";
 constexpr char16_t kSoftKey2Key[] = u"Software\\Zerizozed\\Today\\Keys\\113";
@@ -35,7 +33,6 @@ constexpr char16_t kOpenValue[] = u"Open";
 constexpr char16_t kSk1TextValue[] = u"SK1TEXT";
 constexpr char16_t kSk1UrlValue[] = u"SK1URL";
 constexpr char16_t kEnterAnimationMessage[] = u"PRISMPLUS_ENTER_ANIMATION_MESSAGE";
-constexpr platform::WPARAM kSoftKey2Command = 4870;
 constexpr std::size_t kSoftKey2Chars = 50;
 constexpr platform::UINT kSetBarBackground = 0x059A;
 constexpr platform::WPARAM kBarBackgroundFlag = 160;
@@ -228,6 +225,10 @@ void RestoreShellWindows() {
     platform::SetWindowProc(state.desktop, state.desktop_previous);
     state.desktop_previous = nullptr;
   }
+  // The shell may make its windows anew before the next takeover, which finds them again.
+  state.desktop = platform::HWND();
+  state.menu_worker = platform::HWND();
+  state.soft_key_bar = platform::HWND();
 }
 
 platform::HRESULT SetShellSoftKey2Text(const char16_t* text) {

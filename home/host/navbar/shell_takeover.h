@@ -15,11 +15,16 @@
 namespace home {
 
 constexpr std::size_t kClassNameChars = 260;
+constexpr char16_t kDesktopClass[] = u"DesktopExplorerWindow";
+constexpr char16_t kMenuWorkerClass[] = u"menu_worker";
+// The command of soft key 2 on the soft keys' owner.
+constexpr platform::WPARAM kSoftKey2Command = 4870;
 
 // Steps in order, stopping at the first failure: E_POINTER when a shell window is missing; the settings'
 // "SK1TEXT" or "SK1URL" missing fails too (the shell's soft key 1 is saved by then).
 platform::HRESULT SubclassShellWindows();
-// Gives both windows their procedures back, restores soft key 1 and the label of soft key 2.
+// Gives both windows their procedures back, restores soft key 1 and the label of soft key 2, and forgets
+// the shell's windows: the next takeover finds them again.
 void RestoreShellWindows();
 // The label of soft key 2 through the shell's own procedure; nothing while not taken over.
 platform::HRESULT SetShellSoftKey2Text(const char16_t* text);

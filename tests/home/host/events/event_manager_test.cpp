@@ -117,6 +117,62 @@ TEST_F(EventManagerTest, SinksMayKillTheirOwnTimerDuringTheCall) {
   EXPECT_EQ(rearmed, 1002u);
 }
 
+// A sink whose only owner is the manager's list and that kills its own timer or watch inside the call:
+// it must live until the call returns.
+class SelfEndingSink final : public RefCountedObject<ITimerSink, IRegistrySink> {
+ public:
+  struct Record {
+    bool destroyed = false;
+    bool alive_after_end = false;
+  };
+  SelfEndingSink(CEventManager* manager, Record* record) : manager_(manager), record_(record) {}
+  void OnTimer(TimerId id, TimerArgument /*argument*/) override {
+    EXPECT_EQ(manager_->KillTimer(id), S_OK);
+    record_->alive_after_end = !record_->destroyed;
+  }
+  void OnRegistryChange(WatchCookie cookie) override {
+    EXPECT_EQ(manager_->Unregister(this, cookie), S_OK);
+    record_->alive_after_end = !record_->destroyed;
+  }
+
+ private:
+  ~SelfEndingSink() override { record_->destroyed = true; }
+  CEventManager* manager_;
+  Record* record_;
+};
+
+TEST_F(EventManagerTest, ASinkThatEndsItsOwnEventLivesThroughTheCall) {
+  struct Case {
+    const char* what;
+    std::function<void(SelfEndingSink*)> arm;
+    std::function<void()> fire;
+  };
+  const Case cases[] = {
+      {"timer", [&](SelfEndingSink* sink) { ASSERT_EQ(manager_->SetTimer(sink, 0, 0, nullptr), S_OK); },
+       [] { Pump(); }},
+      {"watch",
+       [&](SelfEndingSink* sink) {
+         WatchCookie cookie = 0;
+         ASSERT_EQ(manager_->Register(sink, platform::HKEY_LOCAL_MACHINE, u"System\\State", u"Lock", &cookie), S_OK);
+       },
+       [] {
+         ASSERT_EQ(platform::RegistrySetDWORD(platform::HKEY_LOCAL_MACHINE, u"System\\State", u"Lock", 5), S_OK);
+         Pump();
+       }},
+  };
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.what);
+    SelfEndingSink::Record record;
+    auto* sink = new SelfEndingSink(manager_.Get(), &record);
+    item.arm(sink);
+    sink->Release();  // the list's reference is the last
+    ASSERT_FALSE(record.destroyed);
+    item.fire();
+    EXPECT_TRUE(record.alive_after_end);
+    EXPECT_TRUE(record.destroyed);  // and it goes once the call is over
+  }
+}
+
 TEST_F(EventManagerTest, WatchesCallTheirSink) {
   WatchCookie cookie = 0;
   ASSERT_EQ(manager_->Register(registry_sink_.Get(), platform::HKEY_LOCAL_MACHINE, u"System\\State", u"Lock", &cookie),
