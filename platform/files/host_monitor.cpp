@@ -22,7 +22,7 @@ namespace platform {
 namespace {
 
 constexpr std::uint32_t kFollowed = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY | IN_ONLYDIR;
-constexpr std::size_t kEventBufferBytes = 16 * 1024;
+constexpr std::size_t kEventBufferBytes = std::size_t{16} * 1024;
 
 struct Target {
   std::weak_ptr<FolderWatch> watch;
@@ -96,6 +96,8 @@ class HostMonitor {
 
   void Deliver() {
     alignas(inotify_event) char buffer[kEventBufferBytes];
+    // The queue was opened non-blocking: a read under the lock never waits.
+    // NOLINTNEXTLINE(clang-analyzer-unix.BlockInCriticalSection)
     for (ssize_t bytes = 0; (bytes = read(queue_, buffer, sizeof buffer)) > 0;) {
       for (ssize_t offset = 0; offset < bytes;) {
         inotify_event event;
