@@ -26,7 +26,7 @@ constexpr std::uint32_t kNone = 0xFFFFFFFF;
 // Element values are 16.16 fixed point.
 constexpr float kFixedPointStep = 1.0F / 65536.0F;
 
-struct GridSpec {
+struct GridDescription {
   int left = 0;
   int top = 0;
   int width = 250;
@@ -39,33 +39,34 @@ struct GridSpec {
   std::string children;
 };
 
-GridSpec FixedGrid(int left, int top) {
-  GridSpec spec;
-  spec.left = left;
-  spec.top = top;
-  spec.width = 200;
-  spec.height = 100;
-  spec.cell = 50;
-  spec.attributes.clear();
-  return spec;
+GridDescription FixedGrid(int left, int top) {
+  GridDescription description;
+  description.left = left;
+  description.top = top;
+  description.width = 200;
+  description.height = 100;
+  description.cell = 50;
+  description.attributes.clear();
+  return description;
 }
 
-std::string GridXml(const GridSpec& spec) {
-  const std::string cell = "Width=\"" + std::to_string(spec.cell) + "\" Height=\"" + std::to_string(spec.cell) + "\"";
+std::string GridXml(const GridDescription& description) {
+  const std::string cell =
+      "Width=\"" + std::to_string(description.cell) + "\" Height=\"" + std::to_string(description.cell) + "\"";
   std::string xml = "<Form ID=\"Home\" Width=\"240\" Height=\"320\"><GridView ID=\"HomeNav\" Left=\"" +
-                    std::to_string(spec.left) + "\" Top=\"" + std::to_string(spec.top) + "\" Width=\"" +
-                    std::to_string(spec.width) + "\" Height=\"" + std::to_string(spec.height) + "\" " +
-                    spec.attributes + "><Layer ID=\"GridItem\" " + cell + "><Layer ID=\"Normal\" " + cell +
+                    std::to_string(description.left) + "\" Top=\"" + std::to_string(description.top) + "\" Width=\"" +
+                    std::to_string(description.width) + "\" Height=\"" + std::to_string(description.height) + "\" " +
+                    description.attributes + "><Layer ID=\"GridItem\" " + cell + "><Layer ID=\"Normal\" " + cell +
                     " Color=\"204080\" Opacity=\"1\"><Image ID=\"Image\"/></Layer>";
-  if (spec.focus_part) {
+  if (description.focus_part) {
     xml += "<Layer ID=\"Focus\" " + cell + " Color=\"E0C040\" Opacity=\"1\" Visible=\"False\"><Image ID=\"Image\" " +
            cell + "/></Layer>";
   }
   xml += "</Layer>";
-  if (spec.no_items) {
+  if (description.no_items) {
     xml += "<Layer ID=\"NoItems\" Width=\"100\" Height=\"20\"/>";
   }
-  return xml + spec.children + "</GridView></Form>";
+  return xml + description.children + "</GridView></Form>";
 }
 
 // A grid "HomeNav" on the list fixture's canvas, with its ItemMoved, ItemHeld, OnAction and Navigate
@@ -87,7 +88,7 @@ class GridTest : public ListTest {
     ListTest::TearDown();
   }
 
-  platform::HRESULT LoadGrid(const GridSpec& spec, int items) {
+  platform::HRESULT LoadGrid(const GridDescription& description, int items) {
     // A grid loaded before leaves the canvas with its form.
     if (form_) {
       form_->SetParent(nullptr, ParentGeometry::kAsIs);
@@ -95,7 +96,7 @@ class GridTest : public ListTest {
     moves_.clear();
     holds_ = 0;
     actions_ = 0;
-    RETURN_IF_FAILED(LoadForm("grid.cpr", GridXml(spec)));
+    RETURN_IF_FAILED(LoadForm("grid.cpr", GridXml(description)));
     grid_ = static_cast<CGridView*>(form_->FindChild(u"HomeNav", u"CGridView"));
     if (!grid_) {
       return platform::E_FAIL;
@@ -163,7 +164,7 @@ class GridTest : public ListTest {
 // 250 x 300 at the screen origin, cells 60 x 60, 30 items: five columns of five rows in view.
 TEST_F(GridTest, HexagonDragCarriesTheItemAndDropsItOnAnother) {
   MoveWindow(0, 0);
-  ASSERT_EQ(LoadGrid(GridSpec{}, 30), platform::S_OK);
+  ASSERT_EQ(LoadGrid(GridDescription{}, 30), platform::S_OK);
   Hold(80, 60);
   EXPECT_EQ(holds_, 1);
   FingerMove(95, 70);
@@ -203,7 +204,7 @@ TEST_F(GridTest, HexagonDragCarriesTheItemAndDropsItOnAnother) {
 
 TEST_F(GridTest, AHoldOrADropAwayFromTheItemsMovesNothing) {
   MoveWindow(0, 0);
-  ASSERT_EQ(LoadGrid(GridSpec{}, 3), platform::S_OK);
+  ASSERT_EQ(LoadGrid(GridDescription{}, 3), platform::S_OK);
   // Three items fill part of the first row only.
   Hold(200, 250);
   EXPECT_EQ(holds_, 1);
@@ -280,9 +281,9 @@ TEST_F(GridTest, ArrowKeysMoveTheFocusOrAreRefusedAtTheEdge) {
 }
 
 TEST_F(GridTest, AnEmptyGridShowsNoItemsAndNoSelection) {
-  GridSpec spec = FixedGrid(0, 0);
-  spec.children = "<Layer ID=\"Selection\" Left=\"-2\" Top=\"-2\" Width=\"54\" Height=\"54\"/>";
-  ASSERT_EQ(LoadGrid(spec, 0), platform::S_OK);
+  GridDescription description = FixedGrid(0, 0);
+  description.children = "<Layer ID=\"Selection\" Left=\"-2\" Top=\"-2\" Width=\"54\" Height=\"54\"/>";
+  ASSERT_EQ(LoadGrid(description, 0), platform::S_OK);
   CControl* selection = grid_->FindDescendant(u"Selection");
   ASSERT_NE(selection, nullptr);
   Snapshot();
@@ -321,13 +322,13 @@ TEST_F(GridTest, TheLayoutFileChoosesTheLayoutAndTheRequiredChildren) {
       {"HexagonGrid=\"True\"", true, false, false, false, 0},  // "NoItems" is required
   };
   for (const auto& grid : cases) {
-    GridSpec spec;
-    spec.width = 200;
-    spec.attributes = grid.attributes;
-    spec.focus_part = grid.focus_part;
-    spec.no_items = grid.no_items;
-    spec.cell = 50;
-    const platform::HRESULT loaded = LoadGrid(spec, 4);
+    GridDescription description;
+    description.width = 200;
+    description.attributes = grid.attributes;
+    description.focus_part = grid.focus_part;
+    description.no_items = grid.no_items;
+    description.cell = 50;
+    const platform::HRESULT loaded = LoadGrid(description, 4);
     EXPECT_EQ(platform::Succeeded(loaded), grid.loads) << grid.attributes;
     if (platform::Failed(loaded)) {
       continue;
@@ -341,10 +342,10 @@ TEST_F(GridTest, TheLayoutFileChoosesTheLayoutAndTheRequiredChildren) {
 // A grid that is 0 x 0, or narrower than one cell, has no column: nothing is shown, hit or moved.
 TEST_F(GridTest, AGridWithoutColumnsShowsAndMovesNothing) {
   for (const int width : {0, 40}) {
-    GridSpec spec = FixedGrid(0, 0);
-    spec.width = width;
-    spec.height = width;
-    ASSERT_EQ(LoadGrid(spec, 5), platform::S_OK);
+    GridDescription description = FixedGrid(0, 0);
+    description.width = width;
+    description.height = width;
+    ASSERT_EQ(LoadGrid(description, 5), platform::S_OK);
     navigation_.clear();
     Key(platform::WM_KEYDOWN, platform::VK_RIGHT);
     EXPECT_EQ(navigation_.back(), NavigateRecord(NavigateCode::NAV_REFUSED, NavigatePhase::PHASE_REFUSED_RIGHT));
@@ -359,9 +360,10 @@ TEST_F(GridTest, AGridWithoutColumnsShowsAndMovesNothing) {
 
 // A template chosen through QueryItemTemplate may lack "Normal" and "Focus".
 TEST_F(GridTest, AnItemTemplateWithoutPartsIsShownAsItIs) {
-  GridSpec spec = FixedGrid(0, 0);
-  spec.children = "<Layer ID=\"Plain\" Width=\"50\" Height=\"50\" Color=\"E0C040\" Opacity=\"1\" Visible=\"False\"/>";
-  ASSERT_TRUE(platform::Succeeded(LoadForm("grid.cpr", GridXml(spec))));
+  GridDescription description = FixedGrid(0, 0);
+  description.children =
+      "<Layer ID=\"Plain\" Width=\"50\" Height=\"50\" Color=\"E0C040\" Opacity=\"1\" Visible=\"False\"/>";
+  ASSERT_TRUE(platform::Succeeded(LoadForm("grid.cpr", GridXml(description))));
   grid_ = static_cast<CGridView*>(form_->FindChild(u"HomeNav", u"CGridView"));
   ASSERT_NE(grid_, nullptr);
   grid_->QueryItemTemplate().Add(MakeDelegate(this, &GridTest::PlainForOddIds));
