@@ -1,12 +1,16 @@
 #include "simulator/phone.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
+#include "include/media/media_records.h"
+#include "platform/base/case_compare.h"
 #include "platform/clock/control.h"
 #include "platform/clock/tick_count.h"
 #include "platform/clock/wall_time.h"
 #include "platform/graphics/control.h"
+#include "platform/phone/control.h"
 #include "platform/power/control.h"
 #include "platform/shell/control.h"
 #include "platform/windowing/control.h"
@@ -21,6 +25,13 @@ platform::DWORD Ahead(platform::DWORD deadline, platform::DWORD now) {
   return difference < 0 ? 0 : static_cast<platform::DWORD>(difference);
 }
 
+// The launch names the player's program, as a path or bare, in any case.
+bool IsPlayerLaunch(std::u16string_view target) {
+  const std::size_t name_at = target.find_last_of(u"\\/");
+  const std::u16string_view name = name_at == std::u16string_view::npos ? target : target.substr(name_at + 1);
+  return platform::CompareNoCase(name, media::kPlayerProgram) == 0;
+}
+
 }  // namespace
 
 Phone::Phone(const PhoneSetup& setup) : setup_(setup), mode_(setup.mode) {}
@@ -28,6 +39,8 @@ Phone::Phone(const PhoneSetup& setup) : setup_(setup), mode_(setup.mode) {}
 Phone::~Phone() {
   home_.Stop();
   platform::SetLaunchObserver({});
+  platform::SetPromptPresenter({});
+  platform::SetPhoneRequestObserver({});
   shell_.reset();
 }
 
@@ -38,13 +51,37 @@ platform::HRESULT Phone::Boot() {
   shell_ = std::make_unique<Shell>(setup_.style, mode_, launches_, state_);
   RETURN_IF_FAILED(shell_->Create());
   launches_.SetObserver([this](const Launch& launch) { shell_->ShowNotice(launch.target); });
-  // What the home screen launches through the platform is the shell's to show.
+  player_.SetProgram(setup_.player);
+  // What the home screen launches through the platform is the shell's to show; the media player is the
+  // one launch that starts a program.
   platform::SetLaunchObserver([this](const platform::LaunchRecord& launch) {
     launches_.Record(Launch{launch.target, launch.arguments, launch.show});
+    if (IsPlayerLaunch(launch.target)) {
+      StartPlayer(launch.arguments);
+    }
   });
+  // Calls and the mail application's requests start nothing either; they are shown as launches.
+  platform::SetPhoneRequestObserver(
+      [this](const platform::PhoneRequest& request) { launches_.Record(Launch{request.target, request.arguments}); });
+  platform::SetPromptPresenter([this](const platform::PromptRecord& prompt) { return prompts_.Present(prompt); });
   shell_->SetRestartHandler([this] { Restart(); });
   Settle();
   return platform::S_OK;
+}
+
+void Phone::StartPlayer(std::u16string_view arguments) {
+  std::vector<std::u16string> words;
+  for (std::size_t at = 0; at < arguments.size();) {
+    const std::size_t end = std::min(arguments.find(u' ', at), arguments.size());
+    if (end > at) {
+      words.emplace_back(arguments.substr(at, end - at));
+    }
+    at = end + 1;
+  }
+  std::string failure;
+  if (!player_.Start(words, &failure)) {
+    std::fprintf(stderr, "the player does not start: %s\n", failure.c_str());
+  }
 }
 
 void Phone::Wait(platform::DWORD milliseconds) {

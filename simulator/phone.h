@@ -18,7 +18,9 @@
 #include "simulator/home_screen.h"
 #include "simulator/launches.h"
 #include "simulator/phone_keys.h"
+#include "simulator/player_process.h"
 #include "simulator/screen_geometry.h"
+#include "simulator/shell_prompts.h"
 #include "simulator/shell_windows.h"
 #include "simulator/style.h"
 #include "simulator/system_state.h"
@@ -35,6 +37,8 @@ struct PhoneSetup {
   Style style = Style::kSlate;
   ScreenMode mode;
   bool manual_clock = true;
+  // The media player's program; without one the player's launch starts nothing.
+  std::optional<PlayerProgram> player;
 };
 
 class Phone {
@@ -77,6 +81,11 @@ class Phone {
 
   Shell& TheShell() { return *shell_; }
   Launches& TheLaunches() { return launches_; }
+  ShellPrompts& ThePrompts() { return prompts_; }
+  PlayerProcess& ThePlayer() { return player_; }
+  // Starts the media player with a launch's arguments, unless it runs; a failure is written on
+  // standard error, as the launch itself succeeded.
+  void StartPlayer(std::u16string_view arguments);
   const ScreenMode& Mode() const { return mode_; }
 
  private:
@@ -88,6 +97,7 @@ class Phone {
   PhoneSetup setup_;
   ScreenMode mode_;
   Launches launches_;
+  ShellPrompts prompts_;
   SystemState state_;
   std::unique_ptr<Shell> shell_;
   HomeScreen home_;
@@ -97,6 +107,7 @@ class Phone {
   platform::DWORD next_repeat_ = 0;
   bool locked_ = false;
   std::vector<platform::RECT> start_drawing_;
+  PlayerProcess player_;
 };
 
 }  // namespace simulator

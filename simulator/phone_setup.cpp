@@ -8,6 +8,7 @@
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_helpers.h"
 #include "simulator/home_screen.h"
+#include "simulator/phone_stores.h"
 #include "simulator/shell_windows.h"
 
 namespace simulator {
@@ -59,6 +60,7 @@ std::optional<Style> InstalledStyle() {
 }
 
 ExitStatus InstallStyleDefaults(Phone& phone, Style style, const std::filesystem::path& system_folder) {
+  InstallMessagingDefaults();
   platform::RegistrySetString(platform::HKEY_LOCAL_MACHINE, kTodayItemKey, kTodayItemLibraryValue,
                               kDefaultTodayItemLibrary);
   platform::RegistrySetString(platform::HKEY_CURRENT_USER, kTodaySoftKey1Key, u"", kSoftKey1Label);

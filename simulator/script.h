@@ -59,6 +59,19 @@ enum class CommandKind {
   kKill,
   kKeepScreen,
   kExpectChanged,
+  kAccount,
+  kTextMessage,
+  kMultimediaMessage,
+  kMail,
+  kRead,
+  kContact,
+  kMissedCall,
+  kVoicemail,
+  kAppointment,
+  kCard,
+  kAnswer,
+  kTrack,
+  kPlayer,
 };
 
 struct Command {

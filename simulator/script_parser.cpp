@@ -4,23 +4,26 @@
 #include <utility>
 
 #include "simulator/phone_keys.h"
+#include "simulator/player_process.h"
 #include "simulator/registry_text.h"
 #include "simulator/script.h"
 #include "simulator/script_values.h"
+#include "simulator/store_values.h"
 
 namespace simulator {
 namespace {
 
 // What each argument must be: n a number from 0, w any word, k a registry key, K a key name, t a time,
 // p a power state, y a value type, v a value of that type, f a PNG file, x a number from 0 in decimal or 0x
-// hex. What follows '?' may be left out.
+// hex, d a time or a bare date YYYY-MM-DD, c a count from -1 up, o "in" or "out", a a player action. What
+// follows '?' may be left out.
 struct Syntax {
   std::string_view name;
   CommandKind kind;
   std::string_view arguments;
 };
 
-constexpr std::array<Syntax, 47> kSyntax = {{
+constexpr std::array<Syntax, 60> kSyntax = {{
     {"start", CommandKind::kStart, ""},
     {"start-fails", CommandKind::kStartFails, ""},
     {"stop", CommandKind::kStop, ""},
@@ -68,6 +71,19 @@ constexpr std::array<Syntax, 47> kSyntax = {{
     {"kill", CommandKind::kKill, ""},
     {"keep-screen", CommandKind::kKeepScreen, ""},
     {"expect-changed", CommandKind::kExpectChanged, "w"},
+    {"account", CommandKind::kAccount, "w"},
+    {"text", CommandKind::kTextMessage, "www"},
+    {"mms", CommandKind::kMultimediaMessage, "www"},
+    {"mail", CommandKind::kMail, "wwww"},
+    {"read", CommandKind::kRead, "w"},
+    {"contact", CommandKind::kContact, "ww?w"},
+    {"missed-call", CommandKind::kMissedCall, "ww?w"},
+    {"voicemail", CommandKind::kVoicemail, "c"},
+    {"appointment", CommandKind::kAppointment, "wdd?www"},
+    {"card", CommandKind::kCard, "o"},
+    {"answer", CommandKind::kAnswer, "n"},
+    {"track", CommandKind::kTrack, "wwn?w"},
+    {"player", CommandKind::kPlayer, "a"},
 }};
 
 const Syntax* FindSyntax(std::string_view name) {
@@ -148,9 +164,30 @@ bool CheckArgument(char shape, const std::string& word, const std::vector<std::s
         return false;
       }
       return true;
+    case 'd':
+      if (!ParseScriptTimeOrDate(word)) {
+        *error = "\"" + word + "\" is not a time YYYY-MM-DDTHH:MM or a date YYYY-MM-DD";
+        return false;
+      }
+      return true;
+    case 'c': {
+      const std::optional<int> count = ParseCount(word);
+      if (!count) {
+        *error = "\"" + word + "\" is not a count (a number from -1 up)";
+        return false;
+      }
+      command->numbers.push_back(*count);
+      return true;
+    }
     case 'p':
       if (!ParsePowerState(word)) {
         *error = "\"" + word + "\" is not a power state (on, idle or off)";
+        return false;
+      }
+      return true;
+    case 'o':
+      if (word != "in" && word != "out") {
+        *error = "\"" + word + "\" is not in or out";
         return false;
       }
       return true;
@@ -166,6 +203,12 @@ bool CheckArgument(char shape, const std::string& word, const std::vector<std::s
         return false;
       }
       return true;
+    case 'a':
+      if (!ParsePlayerAction(word)) {
+        *error = "\"" + word + "\" is no player action (start play pause next error quit kill)";
+        return false;
+      }
+      return true;
     case 'f':
       if (!EndsWith(word, ".png")) {
         *error = "\"" + word + "\" is not a .png file";
@@ -175,6 +218,23 @@ bool CheckArgument(char shape, const std::string& word, const std::vector<std::s
     default:
       return true;
   }
+}
+
+// An appointment's words after its times: at most one location, one busy status and one recurrence, and
+// both times of one kind (two times, or two dates for an all-day appointment).
+bool CheckAppointment(const std::vector<std::string>& words, std::string* error) {
+  constexpr std::size_t kFirstOptional = 3;
+  const ScriptAppointmentWords parsed =
+      SplitAppointmentWords(std::vector<std::string_view>(words.begin() + kFirstOptional, words.end()));
+  if (!parsed.sound) {
+    *error = "appointment takes one location, one of free tentative busy away, and daily or weekly, each at most once";
+    return false;
+  }
+  if (ParseScriptTime(words[1]).has_value() != ParseScriptTime(words[2]).has_value()) {
+    *error = "appointment takes two times or two dates";
+    return false;
+  }
+  return true;
 }
 
 bool CheckArguments(const Syntax& syntax, const std::vector<std::string>& arguments, Command* command,
@@ -262,7 +322,8 @@ std::optional<Command> ParseCommand(std::string_view line, int line_number, std:
   command.kind = syntax->kind;
   command.line = line_number;
   const std::vector<std::string> arguments(words->begin() + 1, words->end());
-  if (!CheckArguments(*syntax, arguments, &command, error)) {
+  if (!CheckArguments(*syntax, arguments, &command, error) ||
+      (command.kind == CommandKind::kAppointment && !CheckAppointment(command.words, error))) {
     return std::nullopt;
   }
   return command;

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/base/utf.h"
+#include "platform/files/control.h"
 #include "platform/files/device_path.h"
+#include "platform/files/host_file_time.h"
 #include "platform/locale/control.h"
 #include "platform/registry/control.h"
 #include "platform/registry/registry.h"
@@ -232,6 +234,15 @@ bool ScriptRunner::Execute(const Command& command, bool* expect_failed, std::str
     case CommandKind::kPower:
       Phone::SetPower(*ParsePowerState(command.words[0]));
       return true;
+    case CommandKind::kCard:
+      if (!(command.words[0] == "in" ? platform::InsertStorageCard() : platform::RemoveStorageCard())) {
+        *error = "the storage card is " + std::string(command.words[0] == "in" ? "in already" : "not in");
+        return false;
+      }
+      return true;
+    case CommandKind::kAnswer:
+      phone_.ThePrompts().Answer(static_cast<platform::WORD>(command.numbers[0]));
+      return true;
     case CommandKind::kLanguage:
       platform::SetUserDefaultLCID(static_cast<platform::LCID>(command.numbers[0]));
       return true;
@@ -301,6 +312,19 @@ bool ScriptRunner::Execute(const Command& command, bool* expect_failed, std::str
     case CommandKind::kExpectAbsent:
     case CommandKind::kExpect:
       return ExecuteRegistry(command, expect_failed, error);
+    case CommandKind::kAccount:
+    case CommandKind::kTextMessage:
+    case CommandKind::kMultimediaMessage:
+    case CommandKind::kMail:
+    case CommandKind::kRead:
+    case CommandKind::kContact:
+    case CommandKind::kMissedCall:
+    case CommandKind::kVoicemail:
+    case CommandKind::kAppointment:
+      return ExecuteStores(command, error);
+    case CommandKind::kTrack:
+    case CommandKind::kPlayer:
+      return ExecutePlayer(command, error);
     default:
       return ExecuteFinger(command);
   }
@@ -417,6 +441,12 @@ bool ScriptRunner::ExecuteFile(const Command& command, std::string* error) {
     std::filesystem::create_directories(target->parent_path(), failure);
     std::filesystem::copy_file(folder_ / command.words[0], *target, std::filesystem::copy_options::overwrite_existing,
                                failure);
+    // The file was made now on the phone's clock, which its times then tell.
+    platform::FILETIME now;
+    platform::GetSystemTimeAsFileTime(&now);
+    if (!failure && !platform::SetHostModificationTime(*target, now)) {
+      failure = std::make_error_code(std::errc::io_error);
+    }
   }
   if (failure) {
     *error = "cannot " + std::string(command.kind == CommandKind::kPut ? "put " : "remove ") + device_path + ": " +

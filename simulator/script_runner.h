@@ -45,6 +45,10 @@ class ScriptRunner {
   bool ExecuteRegistry(const Command& command, bool* expect_failed, std::string* error);
   bool ExecuteFinger(const Command& command);
   bool ExecuteFile(const Command& command, std::string* error);
+  // The store commands: accounts, messages, contacts, calls, voicemail and appointments.
+  bool ExecuteStores(const Command& command, std::string* error);
+  // The media player: its library (track) and the program itself (player).
+  bool ExecutePlayer(const Command& command, std::string* error);
   bool ExpectLaunch(const Command& command, std::string* error) const;
   bool Snapshot(std::string* error);
   bool Send(const Command& command, std::string* error);

@@ -14,9 +14,13 @@
 
 #include <unistd.h>
 
+#include "platform/base/last_error.h"
 #include "platform/clock/control.h"
 #include "platform/files/control.h"
+#include "platform/messaging/control.h"
+#include "platform/pim/control.h"
 #include "platform/registry/control.h"
+#include "platform/windowing/control.h"
 #include "simulator/data_folder.h"
 #include "simulator/desktop_view.h"
 #include "simulator/error_text.h"
@@ -54,11 +58,19 @@ constexpr char kTour[] =
     "wait 1500\n"
     "screenshot @/5-turned.png\n";
 
+constexpr char kNamespaceFolder[] = "namespace";
+constexpr char kNamespaceSocket[] = "windows";
+constexpr char kPlayerProgramFile[] = "atrium-player";
+
+// The folder of this program, where the build puts the player too.
+std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
 // The build lays the device's read-only files in device/system beside bin/.
 std::filesystem::path SystemFolder() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return program.parent_path().parent_path() / "device" / "system";
+  return ProgramFolder().parent_path() / "device" / "system";
 }
 
 bool HasDisplay() {
@@ -183,8 +195,23 @@ int RunSimulator(const Options& options) {
                  ErrorText(static_cast<platform::DWORD>(result)).c_str());
     return static_cast<int>(ExitStatus::kFailed);
   }
+  // The message, contact, calendar and call stores share the registry's database.
+  if (platform::Failed(platform::OpenMessageStores(data->Root())) ||
+      platform::Failed(platform::OpenPimStore(data->Root()))) {
+    std::fprintf(stderr, "the message and contact stores in %s cannot be kept\n", data->Root().c_str());
+    return static_cast<int>(ExitStatus::kFailed);
+  }
+  // The media player runs as a second program that joins this one's windows, registry and clock.
+  const std::string socket = (data->Root() / kNamespaceFolder / kNamespaceSocket).string();
+  std::optional<PlayerProgram> player;
+  if (platform::ServeWindowNamespace(socket)) {
+    player = PlayerProgram{ProgramFolder() / kPlayerProgramFile, socket, system, data->Files()};
+  } else {
+    std::fprintf(stderr, "no window namespace at %s: %s; the player cannot start\n", socket.c_str(),
+                 ErrorText(platform::GetLastError()).c_str());
+  }
   const Style style = options.style_given ? options.style : InstalledStyle().value_or(options.style);
-  Phone phone(PhoneSetup{style, options.mode, headless});
+  Phone phone(PhoneSetup{style, options.mode, headless, player});
   int status = static_cast<int>(ExitStatus::kSuccess);
   if (data->IsFresh() || options.style_given) {
     status = static_cast<int>(InstallStyleDefaults(phone, style, system));
@@ -210,6 +237,7 @@ int RunSimulator(const Options& options) {
   } else {
     status = RunWindow(phone, options, script);
   }
+  phone.ThePlayer().Stop();
   phone.StopHome();
   platform::CloseRegistryStore();
   return status;

@@ -19,7 +19,7 @@ import slate
 
 DEVICE = Path(__file__).resolve().parent.parent
 STYLES = ((slate, layout_builder.SCREENS + layout_builder.JAPANESE_SCREENS), (quartz, layout_builder.SCREENS))
-MODULES = ("atriumres.dll", "slateres.dll", "tapres.dll")
+MODULES = ("atriumres.dll", "slateres.dll", "tapres.dll", "outres.dll")
 # Resource type of the pictures of a style module.
 PICTURE_TYPE = 10
 
@@ -30,6 +30,17 @@ PLUGIN_ICONS = (
     (2202, 2203, "settings"),
     (2204, 2205, "operator"),
     (2206, 2207, "welcome"),
+    (2208, 2209, "music"),
+    (2210, 2211, "calendar"),
+    (2230, 2231, "notification"),
+    (2232, 2233, "missedcall"),
+    (2234, 2235, "voicemail"),
+    (2236, 2237, "text"),
+    (2238, 2239, "email"),
+    (2212, 2213, "photos"),
+    (2214, 2215, "favorites"),
+    (2216, 2217, "broadcast"),
+    (2218, 2219, "presence"),
 )
 # Pictures of pages and of the clock: (id, icon).
 PAGE_PICTURES = (
@@ -46,9 +57,49 @@ PAGE_PICTURES = (
     (2321, "email"),
     (2322, "welcome"),
     (2402, "clock"),
+    (2403, "cover"),
+    (2404, "library"),
+    (2330, "text"),
+    (2331, "texts"),
+    (2332, "media"),
+    (2333, "sync"),
+    (2334, "emails"),
+    (2335, "allclear"),
+    (2336, "addaccount"),
+    (2337, "missedcall"),
+    (2338, "voicemail"),
+    (2339, "notification"),
+    # Pictures and favourites: no pictures yet, a protected picture, the browser and the add/remove page.
+    (2440, "photos"),
+    (2453, "protected"),
+    (2441, "browser"),
+    (2442, "editfavorites"),
+    # The calendar: timed and all-day appointments, each also in conflict, and the two fixed pages.
+    (2460, "appointment"),
+    (2461, "allday"),
+    (2462, "conflict"),
+    (2463, "allday_conflict"),
+    (2464, "addappointment"),
+    (2465, "noappointments"),
 )
-# Small images of the clock: (id, icon).
-CLOCK_IMAGES = ((2400, "alarm"), (2401, "wifi"))
+# Small images of the clock and of the music page (the action select offers): (id, icon).
+CLOCK_IMAGES = ((2400, "alarm"), (2401, "wifi"), (2410, "pause"), (2411, "play"),
+                # The notification summary's entries (2019: the ActiveSync entry, named by number) and the
+                # zones of a caller's number.
+                (2430, "missedcall"), (2431, "voicemail"), (2432, "text"), (2433, "media"), (2434, "email"),
+                (2019, "sync"), (2435, "cell"), (2436, "work"), (2437, "home"))
+# The Windows Live client's pictures in the Windows folder: (file, icon, page picture or small icon).
+WINDOWS_LIVE_PICTURES = (
+    [(f"Plaza_WindowsLive_{name}.png", icon, True) for name, icon in
+     (("Signin", "profile"), ("Messenger", "text"), ("Profile", "profile"), ("Sync", "sync"),
+      ("Search", "browser"))]
+    + [(f"Plaza_WindowsLive_presence_{state}.png", "presence", False) for state in
+       ("offline", "online", "busy", "berightback", "away", "onthephone", "outtolunch", "unknown")]
+    + [(f"Plaza_WindowsLive_connection_{state}.png", "cell", False) for state in
+       ("connected", "reconnecting", "disconnected")])
+# The sample pictures of a new phone: (name, width, height), drawn in device/art/samples/.
+SAMPLE_PICTURES = (("harbour", 320, 240), ("hills", 320, 240),
+                   ("cover_tide", 120, 120), ("cover_north", 120, 120), ("cover_ember", 120, 120))
 
 
 class Assets:
@@ -102,6 +153,14 @@ def main(arguments):
             root = style.layout(screen, assets)
             layouts[f"layouts/{screen.file_name(style.NAME)}"] = layout_builder.document(screen, root)
     module_pictures(renderer)
+    for name, width, height in SAMPLE_PICTURES:
+        svg = (DEVICE / "art" / "samples" / f"{name}.svg").read_text(encoding="utf-8")
+        renderer.add(f"windows/atrium_sample_{name}.png", svg, width, height)
+    for file, icon, page in WINDOWS_LIVE_PICTURES:
+        if page:
+            renderer.add(f"windows/{file}", artwork.picture_svg(icon), artwork.PICTURE_PIXELS, artwork.PICTURE_PIXELS)
+        else:
+            renderer.add(f"windows/{file}", artwork.icon_svg(icon), artwork.ICON_PIXELS, artwork.ICON_PIXELS)
     strings = [f"modules/{module}/strings.txt" for module in MODULES]
     if listing:
         print("\n".join(sorted(layouts) + strings + renderer.files()))

@@ -5,6 +5,12 @@ Sizes are 96-dpi pixels (layout_builder). Every picture is named by the layout: 
 navigation pictures are Slate's.
 """
 
+import appointments
+import custom
+import music
+import photos
+import notification_list
+import notifications
 from layout_builder import ACCENT, TEXT_PRIMARY, TEXT_SECONDARY, form, image, layer, text
 
 NAME = "quartz"
@@ -24,7 +30,14 @@ PLUGINS = (
     ("Settings", "pages"),
     ("OperatorServices", "pages"),
     ("WelcomeCenter", "pages"),
-)
+    ("Music", "music"),
+    ("Calendar", "calendar"),
+    ("Photos", "photos"),
+    ("Favorites", "pages"),
+    ("WindowsLive", "pages"),
+    ("CellBroadcast", "pages"),
+    ("TestUIPlugin", "pages"),
+) + custom.plugin_rows() + notifications.plugin_rows("quartz") + notification_list.plugin_rows()
 
 
 def row_height(screen):
@@ -116,9 +129,25 @@ def clock_page(screen, name):
                  text(screen, "WiFi", left, top + 3 * rows, width, rows, 8, TEXT_SECONDARY))
 
 
+def music_page(screen, name):
+    w, h = screen.form_width, band_height(screen)
+    header = [text(screen, "Text 1", MARGIN, 6, w - 2 * MARGIN - 48, 32, PORTRAIT_ROW[1], FontFamily=LIGHT),
+              text(screen, "PageCounter", w - MARGIN - 48, 6, 48, 32, 8, TEXT_SECONDARY, HorizontalAlignment="Right")]
+    return music.page(screen, name, w, h, header, MARGIN, 46, MARGIN)
+
+
+def photos_page(screen, name):
+    w, h = screen.form_width, band_height(screen)
+    header = [text(screen, "Text 1", MARGIN, 6, w - 2 * MARGIN - 48, 32, PORTRAIT_ROW[1], FontFamily=LIGHT),
+              text(screen, "PageCounter", w - MARGIN - 48, 6, 48, 32, 8, TEXT_SECONDARY, HorizontalAlignment="Right")]
+    return photos.page(screen, name, w, h, header, MARGIN, 46, MARGIN)
+
+
 def expanded(screen, plugin, kind):
     w, h = screen.form_width, band_height(screen)
-    make = clock_page if kind == "clock" else pages_page
+    if kind == notification_list.KIND:
+        return notification_list.expanded(screen, w, h, MARGIN, name_size(screen), FontFamily=LIGHT)
+    make = {"clock": clock_page, "music": music_page, "photos": photos_page}.get(kind, pages_page)
     return layer(f"{plugin}Expanded", 0, 0, w, h, make(screen, "Page"), make(screen, "TransitionPage"),
                  Visible=False)
 
@@ -138,8 +167,18 @@ def condensed_page(screen, kind):
 
 
 def condensed(screen, plugin, kind):
-    return layer(f"{plugin}Condensed", 0, 0, screen.form_width, row_height(screen), condensed_page(screen, kind),
-                 Visible=False)
+    if kind == notification_list.KIND:
+        page = notification_list.condensed(screen, screen.form_width, row_height(screen), MARGIN, name_size(screen),
+                                           FontFamily=LIGHT)
+    elif kind.startswith("notification"):
+        page = notifications.condensed(screen, plugin, kind, screen.form_width, row_height(screen), MARGIN, MARGIN,
+                                       name_size(screen), FontFamily=LIGHT)
+    elif kind == "calendar":
+        page = appointments.condensed(screen, screen.form_width, row_height(screen), MARGIN, MARGIN, name_size(screen),
+                                      FontFamily=LIGHT)
+    else:
+        page = condensed_page(screen, kind)
+    return layer(f"{plugin}Condensed", 0, 0, screen.form_width, row_height(screen), page, Visible=False)
 
 
 def layout(screen, assets):

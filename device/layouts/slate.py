@@ -5,6 +5,12 @@ Sizes are 96-dpi pixels (layout_builder). The card's pictures at 96 dpi come fro
 the layout names pictures drawn for it.
 """
 
+import appointments
+import custom
+import music
+import photos
+import notification_list
+import notifications
 from layout_builder import ACCENT, TEXT_PRIMARY, TEXT_SECONDARY, form, image, layer, text
 
 NAME = "slate"
@@ -23,7 +29,14 @@ PLUGINS = (
     ("Settings", "pages"),
     ("OperatorServices", "pages"),
     ("WelcomeCenter", "pages"),
-)
+    ("Music", "music"),
+    ("Calendar", "calendar"),
+    ("Photos", "photos"),
+    ("Favorites", "pages"),
+    ("WindowsLive", "pages"),
+    ("CellBroadcast", "pages"),
+    ("TestUIPlugin", "pages"),
+) + custom.plugin_rows() + notifications.plugin_rows("slate") + notification_list.plugin_rows()
 
 
 def card_height(screen):
@@ -143,9 +156,21 @@ def clock_page(screen, name):
                  text(screen, "WiFi", lines_left, lines_top + rows * 2, lines_width, rows, 8, TEXT_SECONDARY))
 
 
+def music_page(screen, name):
+    w, h = screen.form_width, card_height(screen)
+    return music.page(screen, name, w, h, page_header(screen, w), MARGIN + 12, 40, MARGIN + 16)
+
+
+def photos_page(screen, name):
+    w, h = screen.form_width, card_height(screen)
+    return photos.page(screen, name, w, h, page_header(screen, w), MARGIN + 12, 40, MARGIN + 16)
+
+
 def expanded(screen, plugin, kind):
     w, h = screen.form_width, card_height(screen)
-    make = clock_page if kind == "clock" else pages_page
+    if kind == notification_list.KIND:
+        return notification_list.expanded(screen, w, h, MARGIN, 10)
+    make = {"clock": clock_page, "music": music_page, "photos": photos_page}.get(kind, pages_page)
     return layer(f"{plugin}Expanded", 0, 0, w, h, make(screen, "Page"), make(screen, "TransitionPage"),
                  Visible=False)
 
@@ -170,8 +195,20 @@ def condensed_page(screen, kind):
 
 
 def condensed(screen, plugin, kind):
-    return layer(f"{plugin}Condensed", 0, 0, screen.form_width, ROW_HEIGHT, condensed_page(screen, kind),
-                 Visible=False)
+    if kind == notification_list.KIND:
+        page = notification_list.condensed(screen, screen.form_width, ROW_HEIGHT, MARGIN + ICON + MARGIN, 9)
+    elif kind.startswith("notification"):
+        w = screen.form_width
+        icon = image("Icon", MARGIN, (ROW_HEIGHT - ICON) // 2, ICON, ICON)
+        page = notifications.condensed(screen, plugin, kind, w, ROW_HEIGHT, MARGIN + ICON + MARGIN, MARGIN, 9,
+                                       leading=(icon,))
+    elif kind == "calendar":
+        w = screen.form_width
+        icon = image("Icon", MARGIN, (ROW_HEIGHT - ICON) // 2, ICON, ICON)
+        page = appointments.condensed(screen, w, ROW_HEIGHT, MARGIN + ICON + MARGIN, MARGIN, 9, leading=(icon,))
+    else:
+        page = condensed_page(screen, kind)
+    return layer(f"{plugin}Condensed", 0, 0, screen.form_width, ROW_HEIGHT, page, Visible=False)
 
 
 def layout(screen, assets):

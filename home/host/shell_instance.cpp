@@ -70,7 +70,7 @@ CShellInstance* CShellInstance::Running() {
 platform::HRESULT CShellInstance::Start(platform::HWND host_window) {
   std::srand(platform::GetTickCount());
   event_manager_ = CEventManager::New();
-  platform::HRESULT result = event_manager_->Create(host_window);
+  platform::HRESULT result = event_manager_->Create(host_window, MediaPlayerUse::kWith);
   if (platform::Succeeded(result)) {
     result = SelectDisplayStyle(host_window);
   }

@@ -83,6 +83,8 @@ class CPlugin : public IPlugin, public ITimerSink {
   platform::HRESULT CreateCondensedView(platform::RefPtr<IPluginView>* view) const;
 
   void SetClassId(const platform::CLSID* class_id) { class_id_ = class_id; }
+  // For a type whose name is configured; set before Initialize, and it must outlive the plug-in.
+  void SetName(const char16_t* name) { name_ = name; }
   CPluginModel* Model() const { return model_.Get(); }
   IPluginView* ExpandedView() const { return expanded_view_.Get(); }
   IPluginView* CondensedView() const { return condensed_view_.Get(); }

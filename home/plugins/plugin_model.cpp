@@ -63,6 +63,9 @@ int CPluginModel::GetCount(CountKind kind) {
       return GetCurrentIndex();
     case CountKind::kPagesAfterCurrent:
       return PageCount() - current_index_ - 1;
+    case CountKind::kUnseenBeforeCurrent:
+    case CountKind::kUnseenAfterCurrent:
+      break;
   }
   return 0;
 }

@@ -21,7 +21,9 @@ namespace home {
 enum class CountKind : int {
   kPages = 0,
   kCurrentIndex = 1,
+  kUnseenBeforeCurrent = 2,  // notification models: unseen pages before the current one
   kPagesAfterCurrent = 3,
+  kUnseenAfterCurrent = 4,
 };
 
 // The changed range when it is empty.

@@ -10,6 +10,7 @@
 // plug-in. Indexes are positions in the plug-in list. An operation a frame does not provide answers
 // E_NOTIMPL or nothing, and no caller treats that as fatal.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "include/home/plugin_codes.h"
@@ -23,9 +24,16 @@ namespace framework {
 class CControl;
 }  // namespace framework
 
+namespace platform {
+class ILatticeImageContent;
+}  // namespace platform
+
 namespace home {
 
 class IPlugin;
+class CLumenLayout;
+struct ImageRef;
+struct AnimationStepper;
 
 // The messages of the frame's form window "PZSPRISM". A handled one answers 1 when the operation
 // succeeded, else 0.
@@ -70,8 +78,56 @@ enum class FrameFont : int {
   kSmallTextLine1 = 3,
 };
 
+// The sections of the pictorial style's skin geometry (GetLayoutSection); kScreenSize yields a pointer to
+// the current screen's indicator entry instead of a record.
+enum class LayoutSection : int {
+  kBackground = 0,
+  kSelectionPanel = 1,
+  kIconTile = 2,
+  kFrame = 3,
+  kClock = 4,
+  kPageTile = 5,
+  kClockTile = 6,
+  kStatusBar = 7,
+  kSelectionHighlight = 8,
+  kScreenSize = 9,
+};
+
+// The three images a pictorial frame lends its views (GetFrameLayer).
+enum class FrameLayer : int {
+  kTextPanel = 0,
+  kTextPanelNoIndicators = 1,
+  kTextGlow = 2,
+};
+
 class IHomeFrame : public platform::IUnknown {
  public:
+  // Copies one section of the skin geometry into `buffer` (at least the section's size). Frames without
+  // skin geometry answer E_NOTIMPL.
+  virtual platform::HRESULT GetLayoutSection(LayoutSection section, std::size_t size, void* buffer) {
+    static_cast<void>(section), static_cast<void>(size), static_cast<void>(buffer);
+    return platform::E_NOTIMPL;
+  }
+  // One of the frame's images, reference added; E_NOTIMPL from a frame that has none.
+  virtual platform::HRESULT GetFrameLayer(FrameLayer layer, platform::RefPtr<platform::ILatticeImageContent>* image) {
+    static_cast<void>(layer), static_cast<void>(image);
+    return platform::E_NOTIMPL;
+  }
+  // A new image content for `image`, reference added; null and S_OK for an ImageKind::kNone reference.
+  virtual platform::HRESULT CreateCoreObject(const ImageRef* image,
+                                             platform::RefPtr<platform::ILatticeImageContent>* content) {
+    static_cast<void>(image), static_cast<void>(content);
+    return platform::E_NOTIMPL;
+  }
+  // The frame's animation stepper, lent; null from a frame that has none.
+  virtual AnimationStepper* GetAnimationTimer() { return nullptr; }
+  // The skin geometry, lent; null from a frame that has none.
+  virtual CLumenLayout* GetLayout() { return nullptr; }
+  // One step to the previous or next plug-in; `continued` for a queued step.
+  virtual platform::HRESULT MoveSelection(bool backward, bool continued) {
+    static_cast<void>(backward), static_cast<void>(continued);
+    return platform::S_OK;
+  }
   // Posts WM_FRAME_PLUGIN_UPDATE; E_INVALIDARG for a null id.
   virtual platform::HRESULT PostPluginUpdate(const platform::CLSID* class_id, PluginUpdateKind kind) = 0;
   // Posts WM_FRAME_ACTIVATE_PLUGIN; E_INVALIDARG for a null id.

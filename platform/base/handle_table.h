@@ -15,6 +15,11 @@ namespace platform {
 // Ids come from one process-wide counter, so no two handles of any kind share an id and none returns.
 std::uint32_t NextHandleId();
 
+// Moves the counter forward so that the next id is `first`, for a process that takes its share of a
+// handle space shared with other processes. False (nothing changed) when ids at or past `first` were
+// already given out.
+bool MoveHandleIdsTo(std::uint32_t first);
+
 template <typename HandleType, typename Object>
 class HandleTable {
  public:

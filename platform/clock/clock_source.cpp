@@ -103,6 +103,26 @@ void ClockSource::SetTickCount(DWORD tick_count) {
   tick_offset_ = tick_count - static_cast<DWORD>(NowLocked());
 }
 
+ClockState ClockSource::State() const {
+  WallTime();
+  std::lock_guard lock(mutex_);
+  return ClockState{manual_, NowLocked(), wall_at_zero_, bias_minutes_, tick_offset_};
+}
+
+void ClockSource::Follow(const ClockState& state) {
+  std::lock_guard lock(mutex_);
+  if (!state.manual) {
+    origin_ = std::chrono::steady_clock::now() - std::chrono::milliseconds(state.now);
+  } else if (!manual_) {
+    manual_now_ = state.now;
+  }
+  manual_ = state.manual;
+  wall_at_zero_ = state.wall_at_zero;
+  wall_set_ = true;
+  bias_minutes_ = state.bias_minutes;
+  tick_offset_ = state.tick_offset;
+}
+
 ManualClockDriver* ClockSource::Driver() const {
   std::lock_guard lock(mutex_);
   return driver_;

@@ -31,6 +31,15 @@ class ManualClockDriver {
   ~ManualClockDriver() = default;
 };
 
+// Everything that places one process's time line, so that another process can follow it.
+struct ClockState {
+  bool manual = false;
+  ClockMillis now = 0;
+  std::int64_t wall_at_zero = 0;
+  LONG bias_minutes = 0;
+  DWORD tick_offset = 0;
+};
+
 class ClockSource {
  public:
   ClockMillis Now() const;
@@ -52,6 +61,13 @@ class ClockSource {
   void SetTimeZoneBias(LONG minutes);
   DWORD TickCount() const;
   void SetTickCount(DWORD tick_count);
+
+  // A snapshot of the time line (wall time read from the host first if nobody set it).
+  ClockState State() const;
+  // Follows another process's time line: the same mode, wall time, bias and tick count, and for the real
+  // clock the same time. A clock that turns manual here starts at `state.now`; an already manual one is left
+  // to the driver, which moves it forward.
+  void Follow(const ClockState& state);
 
   ManualClockDriver* Driver() const;
   void SetDriver(ManualClockDriver* driver);

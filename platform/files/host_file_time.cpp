@@ -31,4 +31,14 @@ FILETIME HostModificationTime(const std::filesystem::path& host) {
   return {static_cast<DWORD>(value), static_cast<DWORD>(value >> kWordBits)};
 }
 
+bool SetHostModificationTime(const std::filesystem::path& host, const FILETIME& time) {
+  const auto value = (std::uint64_t{time.dwHighDateTime} << kWordBits) | time.dwLowDateTime;
+  const auto since_1970 = FileTimeTicks(static_cast<std::int64_t>(value)) - kFrom1601To1970;
+  const auto written = std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(since_1970)));
+  std::error_code error;
+  std::filesystem::last_write_time(host, written, error);
+  return !error;
+}
+
 }  // namespace platform

@@ -12,4 +12,7 @@ namespace platform {
 // cannot be read.
 FILETIME HostModificationTime(const std::filesystem::path& host);
 
+// Sets the host's time of the last modification of `host` to `time` (universal); false when it cannot.
+bool SetHostModificationTime(const std::filesystem::path& host, const FILETIME& time);
+
 }  // namespace platform

@@ -26,6 +26,10 @@ std::shared_ptr<const BitmapObject> FindIcon(HICON icon) {
   return Icons().Find(icon);
 }
 
+HICON CreateIconFromBitmap(HBITMAP bitmap) {
+  return AddIcon(FindBitmap(bitmap));
+}
+
 bool DestroyIcon(HICON icon) {
   if (!Icons().Remove(icon)) {
     SetLastError(ERROR_INVALID_HANDLE);

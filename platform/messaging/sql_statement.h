@@ -25,6 +25,12 @@ class SqlStatement {
     }
     return *this;
   }
+  SqlStatement& BindReal(double value) {
+    if (result_ == SQLITE_OK) {
+      result_ = sqlite3_bind_double(statement_.get(), ++bound_, value);
+    }
+    return *this;
+  }
   SqlStatement& Bind(std::u16string_view text) {
     if (result_ == SQLITE_OK) {
       result_ = sqlite3_bind_text16(statement_.get(), ++bound_, text.data(),
@@ -43,6 +49,7 @@ class SqlStatement {
   }
   int result() const { return result_; }
   std::int64_t Integer(int column) { return sqlite3_column_int64(statement_.get(), column); }
+  double Real(int column) { return sqlite3_column_double(statement_.get(), column); }
   std::u16string Text(int column) {
     const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(statement_.get(), column));
     const auto bytes = static_cast<std::size_t>(sqlite3_column_bytes16(statement_.get(), column));

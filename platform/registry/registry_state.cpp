@@ -7,13 +7,11 @@
 #include "platform/base/hresult.h"
 #include "platform/base/pump_turn.h"
 #include "platform/registry/key_name.h"
+#include "platform/registry/registry_sharing.h"
 #include "platform/registry/value_watches.h"
 
 namespace platform::registry {
 namespace {
-
-constexpr std::array<HKEY, kRootCount> kRootHandles{HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE,
-                                                    HKEY_USERS};
 
 std::atomic<ValueChangeObserver> value_observer{nullptr};
 
@@ -131,6 +129,9 @@ DWORD RegistryState::Create(HKEY key, std::u16string_view sub_key, bool make_vol
     }
     current = std::move(child);
   }
+  if (*created) {
+    ShareRegistryChange(SharedChange::kCreateKey, *current);
+  }
   *node = std::move(current);
   return ERROR_SUCCESS;
 }
@@ -150,6 +151,7 @@ void RegistryState::Delete(KeyNode& node) {
   if (!node.is_volatile) {
     Queue(DeleteKeyOperation{node.id});
   }
+  ShareRegistryChange(SharedChange::kDeleteKey, node);
   DetachSubtree(*parent, node);
 }
 
@@ -168,6 +170,7 @@ void RegistryState::SetValue(KeyNode& key, std::u16string_view name, DWORD type,
   if (!key.is_volatile) {
     Queue(SetValueOperation{key.id, *value});
   }
+  ShareRegistryChange(SharedChange::kSetValue, key, value);
   ReportValue(key, *value, value);
 }
 
@@ -178,6 +181,7 @@ void RegistryState::DeleteValue(KeyNode& key, const RegistryValue& value) {
   if (!key.is_volatile) {
     Queue(DeleteValueOperation{key.id, deleted.folded});
   }
+  ShareRegistryChange(SharedChange::kDeleteValue, key, &deleted);
   ReportValue(key, deleted, nullptr);
 }
 

@@ -20,6 +20,9 @@
 
 namespace platform::registry {
 
+inline constexpr std::array<HKEY, kRootCount> kRootHandles{HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE,
+                                                           HKEY_USERS};
+
 class RegistryState {
  public:
   static RegistryState& Instance();
@@ -33,6 +36,7 @@ class RegistryState {
 
   // The rest of this block needs the lock held.
 
+  const std::shared_ptr<KeyNode>& Root(std::size_t index) const { return roots_[index]; }
   // The live key behind a root or an open handle.
   DWORD Resolve(HKEY key, std::shared_ptr<KeyNode>* node);
   // The existing key at `sub_key` below `key`.

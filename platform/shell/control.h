@@ -7,7 +7,9 @@
 // the home screen hands its bars. Any thread unless stated.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/handle.h"
 #include "platform/base/types.h"
@@ -26,6 +28,9 @@ struct LaunchRecord {
 // it. Without an observer a launch still succeeds and goes nowhere.
 void SetLaunchObserver(std::function<void(const LaunchRecord&)> observer);
 
+// The launch feedback shown on its own (launch_feedback.h), if any: its target and arguments.
+std::optional<LaunchRecord> GetLaunchFeedback();
+
 // Sets one of the metrics of shell_metrics.h; false for another metric.
 bool SetShellMetric(DWORD metric, DWORD value);
 // Forgets every metric, as before the shell told any.
@@ -42,5 +47,24 @@ struct WindowBackground {
 // Called on the calling thread for each accepted SHSetWindowBackground, outside the service's lock; an
 // empty function removes it. Without an observer the call succeeds and the picture goes nowhere.
 void SetWindowBackgroundObserver(std::function<void(const WindowBackground&)> observer);
+
+// A prompt of SHShowPrompt as the shell draws it: copies of the caller's texts, in the caller's order.
+struct PromptRecord {
+  struct Button {
+    std::u16string text;
+    WORD id = 0;
+  };
+  std::u16string title;
+  std::u16string text;
+  DWORD flags = 0;
+  std::vector<Button> buttons;
+};
+
+// The shell's side of a prompt: draws it, waits for the user and answers the id of the chosen button, or
+// nothing when the prompt is dismissed. An id that is not one of the buttons counts as a dismissal.
+using PromptPresenter = std::function<std::optional<WORD>(const PromptRecord&)>;
+// Called on the prompting thread, outside the service's lock; an empty function removes it. Without a
+// presenter every prompt is dismissed.
+void SetPromptPresenter(PromptPresenter presenter);
 
 }  // namespace platform

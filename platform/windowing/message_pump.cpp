@@ -6,12 +6,11 @@
 #include "platform/windowing/control.h"
 #include "platform/windowing/messages.h"
 #include "platform/windowing/timers.h"
+#include "platform/windowing/window_namespace.h"
 #include "platform/windowing/window_table.h"
 
 namespace platform {
-namespace {
 
-// Runs the calls other threads handed to this one, each answered as it returns; true when there were any.
 bool AnswerSentMessages(SchedulerLock& lock, ThreadQueue& queue) {
   bool answered = false;
   while (std::shared_ptr<SentMessage> sent = queue.TakeSent()) {
@@ -23,10 +22,13 @@ bool AnswerSentMessages(SchedulerLock& lock, ThreadQueue& queue) {
     lock.lock();
     sent->result = result;
     sent->replied = true;
+    sent->OnReplied();
     sent->WakeWaiters();
   }
   return answered;
 }
+
+namespace {
 
 LRESULT SendAcrossThreads(SchedulerLock& lock, ThreadQueue& own, const std::shared_ptr<ThreadQueue>& target,
                           HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -78,8 +80,12 @@ bool Turn(MSG* message, bool remove, bool may_sleep, bool* answered = nullptr) {
 bool PostMessage(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
   const DWORD time = GetTickCount();
   SchedulerLock lock = Scheduler::Instance().Lock();
-  const Window* window = FindOrFail(handle);
+  const Window* window = TheWindows().Find(handle);
   if (!window) {
+    if (const std::optional<bool> posted = PostAcrossProcesses(handle, message, wparam, lparam)) {
+      return *posted;
+    }
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return false;
   }
   window->queue->Post(MSG{handle, message, wparam, lparam, time, POINT{}});
@@ -89,8 +95,15 @@ bool PostMessage(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
 LRESULT SendMessage(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
   const std::shared_ptr<ThreadQueue> own = CurrentThreadQueue();
   SchedulerLock lock = Scheduler::Instance().Lock();
-  const Window* window = FindOrFail(handle);
-  if (!window || window->queue->IsAbandoned()) {
+  const Window* window = TheWindows().Find(handle);
+  if (!window) {
+    if (const std::optional<LRESULT> result = SendAcrossProcesses(lock, *own, handle, message, wparam, lparam)) {
+      return *result;
+    }
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  if (window->queue->IsAbandoned()) {
     return 0;
   }
   const std::shared_ptr<ThreadQueue> target = window->queue;

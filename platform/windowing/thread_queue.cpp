@@ -213,6 +213,7 @@ void ThreadQueue::ForgetWindow(HWND window) {
 void ThreadQueue::Abandon() {
   for (const std::shared_ptr<SentMessage>& sent : sent_) {
     sent->replied = true;
+    sent->OnReplied();
     sent->WakeWaiters();
   }
   sent_.clear();

@@ -18,8 +18,8 @@ namespace platform {
 
 using TIMERPROC = void (*)(HWND window, UINT message, UINT_PTR timer_id, DWORD tick_count);
 
-// A call handed to the window's thread by SendMessage from another thread.
-struct SentMessage final : public Waitable {
+// A call handed to the window's thread by SendMessage from another thread, or from another process.
+struct SentMessage : public Waitable {
   HWND window;
   UINT message = 0;
   WPARAM wparam = 0;
@@ -28,6 +28,8 @@ struct SentMessage final : public Waitable {
   bool replied = false;
 
   bool IsSignalled() const override { return replied; }
+  // Under the lock, once `result` is set: a call from another process sends its reply from here.
+  virtual void OnReplied() {}
 };
 
 struct Timer {
@@ -100,6 +102,10 @@ class ThreadQueue final : public Waitable, public TimedSource {
   bool abandoned_ = false;
   SentPending sent_signal_{*this};
 };
+
+// Runs the calls that other threads and processes handed to `queue`, the calling thread's, each answered
+// as it returns; true when there were any. `lock` is held on entry and on return, released meanwhile.
+bool AnswerSentMessages(SchedulerLock& lock, ThreadQueue& queue);
 
 // The calling thread's queue, made on first use; it lives while the thread or one of its windows does.
 std::shared_ptr<ThreadQueue> CurrentThreadQueue();

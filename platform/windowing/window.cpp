@@ -7,6 +7,7 @@
 #include "platform/windowing/gesture.h"
 #include "platform/windowing/messages.h"
 #include "platform/windowing/paint.h"
+#include "platform/windowing/window_namespace.h"
 #include "platform/windowing/window_table.h"
 
 namespace platform {
@@ -143,7 +144,7 @@ bool DestroyWindow(HWND handle) {
 
 bool IsWindow(HWND handle) {
   SchedulerLock lock = Scheduler::Instance().Lock();
-  return TheWindows().Find(handle) != nullptr;
+  return TheWindows().Find(handle) != nullptr || IsRemoteWindow(handle);
 }
 
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

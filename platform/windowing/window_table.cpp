@@ -4,6 +4,7 @@
 
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
+#include "platform/windowing/window_namespace.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ HWND WindowTable::Add(std::shared_ptr<Window> window) {
   // In front of the others: appended, then rotated to the front.
   siblings.push_back(handle);
   std::rotate(siblings.begin(), siblings.end() - 1, siblings.end());
+  ShareWindowAdded(added);
   return handle;
 }
 
@@ -37,6 +39,7 @@ void WindowTable::Remove(HWND handle) {
   std::erase(SiblingsOf(*window), handle);
   windows_.erase(found);
   window->queue->ForgetWindow(handle);
+  ShareWindowRemoved(handle);
   if (foreground == handle) {
     foreground = HWND{};
   }

@@ -3,9 +3,8 @@
 // The live windows and their tree. Internal to the windowing service; every member runs under the
 // scheduler's lock, and nothing here calls a window procedure.
 //
-// Handles come from the process-wide counter and are never reused. Every lookup of a handle goes through
-// Find, the one place that would route a handle of another process's range once windows are shared
-// between processes.
+// Handles come from the process-wide counter and are never reused; processes that share windows take
+// separate ranges of it (window_namespace.h). Find knows only this process's windows.
 
 #include <memory>
 #include <optional>
@@ -53,6 +52,13 @@ class WindowTable {
   // The sibling list that `window` is in: its parent's children, or the top-level windows.
   std::vector<HWND>& SiblingsOf(const Window& window);
   const std::vector<HWND>& TopLevel() const { return top_level_; }
+  bool Empty() const { return windows_.empty(); }
+  template <typename Visitor>
+  void ForEach(Visitor&& visit) const {
+    for (const auto& [handle, window] : windows_) {
+      visit(*window);
+    }
+  }
 
   // The window's client area in screen coordinates.
   RECT ScreenRect(const Window& window) const;

@@ -5,6 +5,7 @@
 #include "platform/base/case_compare.h"
 #include "platform/base/last_error.h"
 #include "platform/windowing/window_class.h"
+#include "platform/windowing/window_namespace.h"
 #include "platform/windowing/window_table.h"
 
 namespace platform {
@@ -62,21 +63,27 @@ HWND FindWindow(std::u16string_view class_name, std::u16string_view window_name)
       return handle;
     }
   }
+  // Another process's windows lie behind this one's.
+  if (const HWND remote = FindRemoteWindow(class_name, window_name)) {
+    return remote;
+  }
   SetLastError(ERROR_FILE_NOT_FOUND);
   return HWND{};
 }
 
 int GetClassName(HWND handle, std::span<char16_t> buffer) {
   SchedulerLock lock = Scheduler::Instance().Lock();
-  const Window* window = FindOrFail(handle);
-  if (!window) {
+  const Window* window = TheWindows().Find(handle);
+  const std::optional<std::u16string> remote = window ? std::nullopt : RemoteClassName(handle);
+  if (!window && !remote) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
   if (buffer.empty()) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return 0;
   }
-  const std::u16string& name = window->window_class->name;
+  const std::u16string& name = window ? window->window_class->name : *remote;
   const std::size_t length = std::min(name.size(), buffer.size() - 1);
   std::copy_n(name.begin(), length, buffer.begin());
   buffer[length] = u'\0';

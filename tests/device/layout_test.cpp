@@ -50,7 +50,7 @@ struct PluginCase {
   bool clock;
 };
 constexpr PluginCase kPlugins[] = {
-    {u"Clock", true}, {u"Settings", false}, {u"OperatorServices", false}, {u"WelcomeCenter", false}};
+    {u"Clock", true}, {u"Settings", false}, {u"OperatorServices", false}, {u"WelcomeCenter", false}, {u"Music", false}};
 
 constexpr const char16_t* kPageElements[] = {u"Text 1", u"Image 1", u"TextPanel.Text 1", u"TextPanel.Text 2",
                                              u"PageCounter"};

@@ -18,18 +18,19 @@ struct ModuleIds {
 };
 
 const ModuleIds kStrings[] = {
-    // Battery, profile and settings title; the page counter.
-    {u"\\windows\\atriumres.dll", {1610, 1611, 1612, 1620, 1621, 1701}},
+    // Battery, profile and settings title; the page counter; the music pages.
+    {u"\\windows\\atriumres.dll", {1610, 1611, 1612, 1620, 1621, 1701, 1800, 1801, 1802, 1803,
+                                   1804, 1805, 1806, 1807, 1808, 1809, 1810, 1811, 1812, 1813}},
     // The clock's soft key during a call; the kinds of contact numbers.
     {u"\\windows\\tapres.dll",
      {18222, 15005, 15007, 15009, 15011, 15013, 15015, 15017, 15019, 15021, 15025, 15065, 15086, 15091, 15092}},
 };
 
-// The fallback picture, the plug-in icons, page pictures and clock images of the default settings, and
+// The fallback picture, the plug-in icons, page pictures, clock and music images of the default settings, and
 // the navigation's pictures for portrait (3000...) and landscape (4000...).
-const std::initializer_list<WORD> kPictures = {2100, 2200, 2201, 2202, 2203, 2204, 2205, 2206, 2207, 2300,
-                                               2301, 2302, 2303, 2304, 2305, 2310, 2311, 2320, 2321, 2322,
-                                               2400, 2401, 2402, 3000, 3300, 3301, 3302, 3600, 3601, 3602,
+const std::initializer_list<WORD> kPictures = {2100, 2200, 2201, 2202, 2203, 2204, 2205, 2206, 2207, 2300, 2301, 2302,
+                                               2303, 2304, 2305, 2310, 2311, 2320, 2321, 2322, 2400, 2401, 2402, 2208,
+                                               2209, 2403, 2404, 2410, 2411, 3000, 3300, 3301, 3302, 3600, 3601, 3602,
                                                3603, 4000, 4300, 4301, 4302, 4600, 4601, 4602, 4603};
 
 class ResourceModuleTest : public DeviceFixture {

@@ -65,6 +65,13 @@ TEST(ScriptParserTest, ChecksEveryCommandsArguments) {
       {"expect-launch :MSCLOCK", true},
       {"expect-launch :MSCLOCK AppRunToHandleNotification", true},
       {"launch x", false},
+      {"track Song Band 180", true},
+      {"track Song Band 180 \\Windows\\cover.png", true},
+      {"track Song Band", false},
+      {"track Song Band 3:00", false},
+      {"player kill", true},
+      {"player stop", false},
+      {"player", false},
   };
   for (const Case& one : cases) {
     std::string error;

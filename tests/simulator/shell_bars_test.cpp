@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -57,7 +58,8 @@ class ShellBarsTest : public ::testing::Test {
            platform::GetBValue(kBarColor);
   }
 
-  Phone phone_{PhoneSetup{Style::kSlate, ScreenMode{240, 320, kBaseDpi}, true}};
+  Phone phone_{PhoneSetup{
+      .style = Style::kSlate, .mode = ScreenMode{240, 320, kBaseDpi}, .manual_clock = true, .player = std::nullopt}};
   platform::HWND owner_;
   platform::HBITMAP picture_;
 };

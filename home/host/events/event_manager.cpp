@@ -2,6 +2,7 @@
 
 #include "home/host/shell_instance.h"
 #include "home/host/util/host_module.h"
+#include "include/media/media_records.h"
 #include "platform/base/last_error.h"
 #include "platform/windowing/window.h"
 #include "platform/windowing/window_class.h"
@@ -24,7 +25,7 @@ CEventManager::~CEventManager() {
   ReleaseAll();
 }
 
-platform::HRESULT CEventManager::Create(platform::HWND parent) {
+platform::HRESULT CEventManager::Create(platform::HWND parent, MediaPlayerUse player) {
   platform::WNDCLASS window_class;
   window_class.lpfnWndProc = &EventManagerWndProc;
   window_class.hInstance = HostModule();
@@ -36,7 +37,73 @@ platform::HRESULT CEventManager::Create(platform::HWND parent) {
     Shutdown();
     return platform::E_FAIL;
   }
+  platform::HRESULT result = LogonSources();
+  if (platform::Failed(result)) {
+    Shutdown();
+    return result;
+  }
+  if (player == MediaPlayerUse::kWith) {
+    result = ConnectPlayerSource();
+    if (platform::Failed(result)) {
+      Shutdown();
+      return result;
+    }
+  }
   return platform::S_OK;
+}
+
+platform::HRESULT CEventManager::LogonSources() {
+  pim_source_ = CPimSource::New(static_cast<ITimerService*>(this), window_);
+  RETURN_IF_FAILED(pim_source_->Logon());
+  mapi_source_ = CMapiSource::New();
+  return mapi_source_->Logon(static_cast<ITimerService*>(this), window_);
+}
+
+// The sources' own messages and the contacts and calendar store's item messages.
+bool CEventManager::DispatchSourceMessage(platform::UINT message, platform::WPARAM wparam, platform::LPARAM lparam) {
+  switch (message) {
+    case MSG_POOM_RELEASE:
+      if (pim_source_) {
+        pim_source_->ReleaseQueued();
+      }
+      return true;
+    case MSG_MAPI_RELEASE:
+      if (mapi_source_) {
+        mapi_source_->ReleaseQueued();
+      }
+      return true;
+    case MSG_MAPI_NOTIFY:
+      if (mapi_source_) {
+        static_cast<void>(mapi_source_->Deliver(wparam));
+      }
+      return true;
+    case platform::kPimItemCreated:
+    case platform::kPimItemDeleted:
+    case platform::kPimItemChanged:
+    case platform::kPimItemCreatedBySync:
+    case platform::kPimItemDeletedBySync:
+    case platform::kPimItemChangedBySync:
+      if (pim_source_) {
+        static_cast<void>(pim_source_->OnPoomMessage(message, wparam, lparam));
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+platform::HRESULT CEventManager::ConnectPlayerSource() {
+  player_source_ = CPlayerSource::New();
+  return player_source_->Connect(static_cast<ITimerService*>(this), window_);
+}
+
+// Records of the media player's plug-in: the source checks them further.
+void CEventManager::DispatchPlayerRecord(const platform::COPYDATASTRUCT* copy) {
+  if (!player_source_ || !copy || copy->dwData != media::kHomeCopyDataId || !copy->lpData ||
+      copy->cbData < sizeof(media::MediaRecordHeader)) {
+    return;
+  }
+  static_cast<void>(player_source_->OnPlayerRecord(copy->cbData, copy->lpData));
 }
 
 void CEventManager::UnregisterWindowClass() {
@@ -55,6 +122,15 @@ void CEventManager::ShutdownFrom(bool window_destroying) {
   if (window_) {
     platform::SetWindowLongPtr(window_, platform::GWL_USERDATA, 0);
   }
+  if (player_source_) {
+    player_source_->Disconnect();
+  }
+  if (pim_source_) {
+    pim_source_->Shutdown();
+  }
+  if (mapi_source_) {
+    mapi_source_->Shutdown();
+  }
   ReleaseAll();
   if (window_ && !window_destroying) {
     platform::DestroyWindow(window_);
@@ -71,6 +147,18 @@ platform::HRESULT CEventManager::QueryInterface(const platform::IID& iid, void**
     *object = static_cast<ITimerService*>(this);
   } else if (iid == platform::IidOf<IRegistryNotifier>()) {
     *object = static_cast<IRegistryNotifier*>(this);
+  } else if (iid == platform::IidOf<IPimSource>() && pim_source_) {
+    pim_source_->AddRef();
+    *object = static_cast<IPimSource*>(pim_source_.Get());
+    return platform::S_OK;
+  } else if (iid == platform::IidOf<IMapiSource>() && mapi_source_) {
+    mapi_source_->AddRef();
+    *object = static_cast<IMapiSource*>(mapi_source_.Get());
+    return platform::S_OK;
+  } else if (iid == platform::IidOf<IPlayerSource>() && player_source_) {
+    player_source_->AddRef();
+    *object = static_cast<IPlayerSource*>(player_source_.Get());
+    return platform::S_OK;
   } else {
     return platform::E_NOINTERFACE;
   }
@@ -99,6 +187,13 @@ platform::LRESULT CEventManager::Dispatch(platform::UINT message, platform::WPAR
   }
   if (message >= kCookieStart && message < kCookieEnd) {
     DispatchWatch(message);
+    return 0;
+  }
+  if (DispatchSourceMessage(message, wparam, lparam)) {
+    return 0;
+  }
+  if (message == platform::WM_COPYDATA) {
+    DispatchPlayerRecord(reinterpret_cast<const platform::COPYDATASTRUCT*>(lparam));
     return 0;
   }
   return platform::DefWindowProc(window_, message, wparam, lparam);

@@ -16,6 +16,9 @@ namespace home {
 // character. Returns the text (null for a null text or an empty buffer).
 char16_t* SanitizeText(std::span<char16_t> text);
 
+// The elapsed time as the player's texts carry it, in characters with the terminator.
+constexpr std::size_t kElapsedTextChars = 20;
+
 // "h<sep>mm<sep>ss" when there are hours, else "m<sep>ss", with the user locale's time separator (':'
 // when it gives none). The bounded formatting's result.
 platform::HRESULT FormatElapsedTime(platform::DWORD seconds, std::span<char16_t> buffer);

@@ -36,6 +36,7 @@ class CCondensedView : public RefCountedObject<IPluginView> {
   // Makes the page view, replacing an earlier one; E_OUTOFMEMORY.
   virtual platform::HRESULT CreatePageView();
   void SetPageView(platform::RefPtr<IPageView> page_view) { page_view_ = std::move(page_view); }
+  IPageView* PageView() const { return page_view_.Get(); }
 
  private:
   platform::RefPtr<IPageView> page_view_;

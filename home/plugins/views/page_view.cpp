@@ -32,10 +32,14 @@ platform::HRESULT CPageView::Initialize(ITimerSink* /*sink*/, ITimerService* hos
 }
 
 platform::HRESULT CPageView::SetData(CPage* page, int current_index, int page_count, ViewKind kind) {
+  HoldPage(page, current_index, page_count);
+  return Refresh(u"", kind);
+}
+
+void CPageView::HoldPage(CPage* page, int current_index, int page_count) {
   page_ = platform::RefPtr<CPage>(page);
   page_index_ = current_index;
   page_count_ = page_count;
-  return Refresh(u"", kind);
 }
 
 framework::CText* CPageView::FindText(std::u16string_view name) const {

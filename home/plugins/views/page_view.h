@@ -87,10 +87,14 @@ class CPageView : public RefCountedObject<IPageView> {
 
   // Binds and fills every element, then counter, icon and (expanded) the soft key.
   platform::HRESULT Refresh(std::u16string_view exclusions, ViewKind kind);
+  // What SetData keeps before it refreshes, for page views that fill some elements themselves.
+  void HoldPage(CPage* page, int current_index, int page_count);
   platform::HRESULT ApplyImageRef(const ImageRef& image, framework::CImage* element);
   platform::HRESULT ApplyNamedImageRef(const ImageRef& image, std::u16string_view name);
   platform::HRESULT StopPageAnimations(bool with_indicators);
   void ClearTagMap() { tag_map_.reset(); }
+  // An empty map in place of any bound one, for page views that bind their elements themselves.
+  void CreateEmptyTagMap() { tag_map_ = std::make_unique<TagElementMap>(); }
   // The custom layouts' binding: every CText and CImage of the subtree, depth first, gets the next custom
   // text or image id (at most kCustomProperties of each); `paths` receives each element's dotted path.
   platform::HRESULT BindGeneric(std::vector<std::pair<PropertyId, std::u16string>>* paths);

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -51,8 +52,11 @@ class RunningHomeTest : public platform::DeviceFixture {
     SetDefault(u"DefaultXML", Plugins(u"CClock;Settings;Plaza", u"e2e"));
     SetDefault(u"SK1TEXT", u"Home");
     SetDefault(u"SK1URL", u"home.exe");
-    phone_ = std::make_unique<simulator::Phone>(simulator::PhoneSetup{
-        simulator::Style::kSlate, {simulator::kSmallScreenShort, simulator::kSmallScreenLong, simulator::kBaseDpi}});
+    phone_ = std::make_unique<simulator::Phone>(
+        simulator::PhoneSetup{.style = simulator::Style::kSlate,
+                              .mode = {simulator::kSmallScreenShort, simulator::kSmallScreenLong, simulator::kBaseDpi},
+                              .manual_clock = true,
+                              .player = std::nullopt});
     ASSERT_EQ(phone_->Boot(), platform::S_OK);
   }
   void TearDown() override {

@@ -1,0 +1,59 @@
+#pragma once
+
+// The pages of the Windows Live plug-in: a base that knows the carrier texts and the soft key, and one
+// class for each page (sign-in before the first sign-in; Messenger, search, synchronisation and profile
+// afterwards). Pages read the client's state when the model refreshes them. UI thread only.
+
+#include <string_view>
+
+#include "home/plugins/page.h"
+#include "home/plugins/windows_live/carrier_resources.h"
+#include "platform/base/ref_ptr.h"
+
+namespace home {
+
+constexpr char16_t kWindowsLiveModelName[] = u"CWindowsLive";
+
+class CWindowsLivePageData : public CPage {
+ public:
+  // `options`: soft key 2 opens the client's options (every page but the sign-in page).
+  explicit CWindowsLivePageData(bool options) : CPage(kWindowsLiveModelName), options_(options) {}
+
+  // Set by the model before the page is initialised; not owned, outlives the page's use.
+  void SetResources(const CCarrierResources* resources) { resources_ = resources; }
+
+  // CPage's, then the page's texts that never change.
+  platform::HRESULT Initialize() override;
+  // Select runs the page's action; soft key 2 opens the options, or runs the action on the sign-in page.
+  platform::HRESULT DoAction(PageAction action) override;
+  // The texts that follow the client's state, ending with the soft-key label. E_OUTOFMEMORY without
+  // resources; a missing string ends it with its failure.
+  virtual platform::HRESULT RefreshState();
+
+ protected:
+  ~CWindowsLivePageData() override = default;
+
+  virtual platform::HRESULT Refresh() { return platform::S_OK; }
+  virtual platform::HRESULT RunAction() { return platform::S_OK; }
+
+  const CCarrierResources* Resources() const { return resources_; }
+  // String `id` as the text `property`.
+  platform::HRESULT SetResourceText(PropertyId property, platform::UINT id);
+  static void SetText(CPage* page, PropertyId property, std::u16string_view text);
+  // The picture file `name` in the Windows folder as `property`.
+  platform::HRESULT SetWindowsPicture(PropertyId property, std::u16string_view name);
+  static bool IsQuartz();
+
+ private:
+  bool options_;
+  const CCarrierResources* resources_ = nullptr;
+};
+
+// The page set; the model makes them in this order.
+platform::RefPtr<CWindowsLivePageData> NewSignInPage();
+platform::RefPtr<CWindowsLivePageData> NewMessengerPage();
+platform::RefPtr<CWindowsLivePageData> NewSearchPage();
+platform::RefPtr<CWindowsLivePageData> NewSyncPage();
+platform::RefPtr<CWindowsLivePageData> NewProfilePage();
+
+}  // namespace home

@@ -1,0 +1,368 @@
+#include "platform/windowing/shared_namespace.h"
+
+#include <algorithm>
+
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include "platform/base/handle_table.h"
+#include "platform/base/last_error.h"
+#include "platform/clock/tick_count.h"
+#include "platform/windowing/namespace_socket.h"
+
+namespace platform {
+namespace {
+
+// A joining process's handles start at its number shifted so, which keeps every process's handles apart.
+constexpr unsigned kProcessNumberShift = 24;
+constexpr std::uint32_t kLastProcessNumber = 0xFF;
+constexpr auto kWatchdogPeriod = std::chrono::milliseconds(50);
+
+// A peer's send, handed to the window's thread with its own copy of the data.
+struct IncomingSend final : public SentMessage {
+  std::shared_ptr<ProcessLink> link;
+  std::uint64_t call = 0;
+  std::vector<std::byte> data;
+  COPYDATASTRUCT copy;
+
+  void OnReplied() override {
+    Frame reply;
+    reply.kind = FrameKind::kReply;
+    reply.call = call;
+    reply.data_tag = static_cast<std::uint64_t>(result);
+    link->Queue(EncodeFrame(reply));
+  }
+};
+
+}  // namespace
+
+SharedNamespace& TheNamespace() {
+  // Never destroyed: its threads may run while the process exits.
+  static SharedNamespace& shared = *new SharedNamespace;
+  return shared;
+}
+
+std::vector<std::byte> StateFrame(std::span<const std::byte> change) {
+  Frame frame;
+  frame.kind = FrameKind::kState;
+  frame.data.assign(change.begin(), change.end());
+  return EncodeFrame(frame);
+}
+
+void SharedNamespace::Announce(ProcessLink& link, const Window& window) const {
+  Frame frame;
+  frame.kind = FrameKind::kWindowAdded;
+  frame.window = window.handle.Id();
+  frame.parent = window.parent.Id();
+  frame.class_name = window.window_class->name;
+  frame.title = window.title;
+  link.Queue(EncodeFrame(frame));
+}
+
+std::shared_ptr<ProcessLink> SharedNamespace::Shared(const ProcessLink& link) const {
+  for (const std::shared_ptr<ProcessLink>& candidate : links) {
+    if (candidate.get() == &link) {
+      return candidate;
+    }
+  }
+  return nullptr;
+}
+
+void SharedNamespace::StartLink(const std::shared_ptr<ProcessLink>& link) {
+  ProcessLink* const raw = link.get();
+  link->Start([this, raw](std::span<const std::byte> body) { OnFrame(*raw, body); }, [this, raw] { OnClosed(*raw); });
+}
+
+bool SharedNamespace::Serve(const std::string& path) {
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  if (active_) {
+    SetLastError(ERROR_ALREADY_EXISTS);
+    return false;
+  }
+  listener_ = ListenOnNamespaceSocket(path);
+  if (listener_ < 0) {
+    return false;
+  }
+  active_ = true;
+  serving_ = true;
+  stopping_ = false;
+  local_driver_ = TheClock().Driver();
+  TheClock().SetDriver(this);
+  acceptor_ = std::thread([this] { Accept(); });
+  watchdog_ = std::thread([this] { Watch(); });
+  return true;
+}
+
+void SharedNamespace::Accept() {
+  for (;;) {
+    const int descriptor = AcceptNamespacePeer(listener_);
+    if (descriptor < 0) {
+      return;
+    }
+    std::vector<std::shared_ptr<ProcessLink>> finished;
+    SchedulerLock lock = Scheduler::Instance().Lock();
+    finished.swap(closed_);
+    if (next_number_ > kLastProcessNumber) {
+      close(descriptor);
+      continue;
+    }
+    auto link = std::make_shared<ProcessLink>(descriptor, next_number_++);
+    Frame welcome;
+    welcome.kind = FrameKind::kWelcome;
+    welcome.window = link->Number();
+    welcome.clock = TheClock().State();
+    link->Queue(EncodeFrame(welcome));
+    const WindowTable& windows = TheWindows();
+    // Back to front, so that the peer's Z order of top-level windows matches.
+    for (auto top = windows.TopLevel().rbegin(); top != windows.TopLevel().rend(); ++top) {
+      Announce(*link, *windows.Find(*top));
+    }
+    windows.ForEach([&](const Window& window) {
+      if (windows.Find(window.parent)) {
+        Announce(*link, window);
+      }
+    });
+    links.push_back(link);
+    StartLink(link);
+    lock.unlock();
+    if (const SharedStateSnapshot snapshot = state_snapshot.load()) {
+      snapshot([&link](std::span<const std::byte> change) { link->Queue(StateFrame(change)); });
+    }
+    // The closed links' threads are joined here, outside the lock they may still wait for.
+    finished.clear();
+  }
+}
+
+bool SharedNamespace::Join(const std::string& path) {
+  const int descriptor = ConnectToNamespaceSocket(path);
+  if (descriptor < 0) {
+    return false;
+  }
+  timeval limit{std::chrono::duration_cast<std::chrono::seconds>(kHandshakeLimit).count(), 0};
+  setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  std::uint32_t length = 0;
+  std::vector<std::byte> body;
+  bool read = recv(descriptor, &length, sizeof length, MSG_WAITALL) == sizeof length && length <= kMaxFrameBody;
+  if (read) {
+    body.resize(length);
+    read = recv(descriptor, body.data(), length, MSG_WAITALL) == static_cast<ssize_t>(length);
+  }
+  const std::optional<Frame> welcome = read ? DecodeFrame(body) : std::nullopt;
+  limit = timeval{};
+  setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  if (!welcome || welcome->kind != FrameKind::kWelcome || active_ || !TheWindows().Empty() ||
+      !MoveHandleIdsTo(welcome->window << kProcessNumberShift)) {
+    close(descriptor);
+    SetLastError(welcome ? ERROR_ALREADY_EXISTS : ERROR_GEN_FAILURE);
+    return false;
+  }
+  active_ = true;
+  stopping_ = false;
+  TheClock().Follow(welcome->clock);
+  TheClock().SetManualTime(welcome->clock.now);
+  auto link = std::make_shared<ProcessLink>(descriptor, 0);
+  links.push_back(link);
+  StartLink(link);
+  watchdog_ = std::thread([this] { Watch(); });
+  return true;
+}
+
+void SharedNamespace::Leave() {
+  std::vector<std::shared_ptr<ProcessLink>> leaving;
+  {
+    SchedulerLock lock = Scheduler::Instance().Lock();
+    if (!active_) {
+      return;
+    }
+    active_ = false;
+    serving_ = false;
+    leaving.swap(links);
+    leaving.insert(leaving.end(), closed_.begin(), closed_.end());
+    closed_.clear();
+    remote.clear();
+    remote_top.clear();
+    for (auto& [call, waiting] : pending) {
+      waiting->replied = true;
+      waiting->WakeWaiters();
+    }
+    pending.clear();
+    if (local_driver_) {
+      TheClock().SetDriver(local_driver_);
+      local_driver_ = nullptr;
+    }
+  }
+  if (listener_ >= 0) {
+    shutdown(listener_, SHUT_RDWR);
+    acceptor_.join();
+    close(listener_);
+    listener_ = -1;
+  }
+  {
+    std::lock_guard stop(stop_mutex_);
+    stopping_ = true;
+  }
+  stop_.notify_all();
+  watchdog_.join();
+  for (const std::shared_ptr<ProcessLink>& link : leaving) {
+    link->Close();
+  }
+  leaving.clear();
+}
+
+void SharedNamespace::Watch() {
+  std::unique_lock stop(stop_mutex_);
+  while (!stop_.wait_for(stop, kWatchdogPeriod, [this] { return stopping_; })) {
+    const HostClock::time_point now = HostClock::now();
+    SchedulerLock lock = Scheduler::Instance().Lock();
+    std::erase_if(pending, [now](const auto& entry) {
+      PendingCall& call = *entry.second;
+      if (now < call.deadline) {
+        return false;
+      }
+      call.timed_out = true;
+      call.replied = true;
+      call.WakeWaiters();
+      return true;
+    });
+  }
+}
+
+void SharedNamespace::OnFrame(ProcessLink& link, std::span<const std::byte> body) {
+  std::optional<Frame> frame = DecodeFrame(body);
+  if (!frame) {
+    link.Close();
+    return;
+  }
+  switch (frame->kind) {
+    case FrameKind::kWindowAdded: {
+      SchedulerLock lock = Scheduler::Instance().Lock();
+      const HWND handle(frame->window);
+      const bool top_level = !frame->parent;
+      // A process announces only handles of its own range, and each once: no peer takes over another's.
+      if (frame->window >> kProcessNumberShift != link.Number() || remote.contains(handle)) {
+        break;
+      }
+      remote[handle] = RemoteWindow{Shared(link), std::move(frame->class_name), std::move(frame->title), top_level};
+      if (top_level) {
+        remote_top.insert(remote_top.begin(), handle);
+      }
+      break;
+    }
+    case FrameKind::kWindowRemoved: {
+      SchedulerLock lock = Scheduler::Instance().Lock();
+      const auto found = remote.find(HWND(frame->window));
+      if (found == remote.end() || found->second.link.get() != &link) {
+        break;
+      }
+      remote.erase(found);
+      std::erase(remote_top, HWND(frame->window));
+      break;
+    }
+    case FrameKind::kPost:
+      OnPost(*frame);
+      break;
+    case FrameKind::kSend:
+      OnSend(link, *frame);
+      break;
+    case FrameKind::kReply: {
+      SchedulerLock lock = Scheduler::Instance().Lock();
+      const auto found = pending.find(frame->call);
+      if (found != pending.end() && found->second->link == &link) {
+        found->second->result = static_cast<LRESULT>(frame->data_tag);
+        found->second->replied = true;
+        found->second->WakeWaiters();
+        pending.erase(found);
+      }
+      break;
+    }
+    case FrameKind::kClock:
+    case FrameKind::kClockDone:
+      // The server's clock is the shared one: only it asks to follow, and only peers report.
+      if ((frame->kind == FrameKind::kClock) != serving_.load()) {
+        OnClock(link, *frame);
+      }
+      break;
+    case FrameKind::kState: {
+      {
+        // A peer's change goes on to the other peers first, so that all apply it in the same order.
+        SchedulerLock lock = Scheduler::Instance().Lock();
+        const std::vector<std::byte> relayed = EncodeFrame(*frame);
+        for (const std::shared_ptr<ProcessLink>& other : links) {
+          if (other.get() != &link) {
+            other->Queue(relayed);
+          }
+        }
+      }
+      if (const SharedStateApplier apply = state_applier.load()) {
+        apply(frame->data);
+      }
+      break;
+    }
+    case FrameKind::kWelcome:
+      break;
+  }
+}
+
+void SharedNamespace::OnPost(const Frame& frame) {
+  const DWORD time = GetTickCount();
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  const HWND handle(frame.window);
+  const Window* window = TheWindows().Find(handle);
+  if (window && IsSharedCommand(frame.message)) {
+    window->queue->Post(MSG{handle, frame.message, static_cast<WPARAM>(frame.wparam), static_cast<LPARAM>(frame.lparam),
+                            time, POINT{}});
+  }
+}
+
+void SharedNamespace::OnSend(ProcessLink& link, Frame& frame) {
+  auto sent = std::make_shared<IncomingSend>();
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  sent->link = Shared(link);
+  if (!sent->link) {
+    return;
+  }
+  sent->call = frame.call;
+  sent->window = HWND(frame.window);
+  sent->message = frame.message;
+  sent->wparam = static_cast<WPARAM>(frame.wparam);
+  sent->lparam = static_cast<LPARAM>(frame.lparam);
+  if (frame.message == WM_COPYDATA) {
+    sent->data = std::move(frame.data);
+    sent->copy = COPYDATASTRUCT{static_cast<ULONG_PTR>(frame.data_tag), static_cast<DWORD>(sent->data.size()),
+                                sent->data.empty() ? nullptr : sent->data.data()};
+    sent->lparam = reinterpret_cast<LPARAM>(&sent->copy);
+  }
+  const Window* window = TheWindows().Find(sent->window);
+  if (!window || window->queue->IsAbandoned() || (frame.message != WM_COPYDATA && !IsSharedCommand(frame.message))) {
+    sent->replied = true;
+    sent->OnReplied();
+    return;
+  }
+  window->queue->Send(std::move(sent));
+}
+
+void SharedNamespace::OnClosed(ProcessLink& link) {
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  std::erase_if(remote_top, [&](HWND handle) { return remote[handle].link.get() == &link; });
+  std::erase_if(remote, [&](const auto& entry) { return entry.second.link.get() == &link; });
+  std::erase_if(pending, [&](const auto& entry) {
+    PendingCall& call = *entry.second;
+    if (call.link != &link) {
+      return false;
+    }
+    call.replied = true;
+    call.WakeWaiters();
+    return true;
+  });
+  if (std::shared_ptr<ProcessLink> shared = Shared(link)) {
+    std::erase(links, shared);
+    closed_.push_back(std::move(shared));
+  }
+  lock.unlock();
+  std::lock_guard clock(clock_mutex_);
+  clock_reported_.notify_all();
+}
+
+}  // namespace platform
