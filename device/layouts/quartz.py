@@ -106,15 +106,16 @@ def clock_page(screen, name):
     """The time in large light figures with its day period beside them, the alarm above that; the day,
     date, network and Wi-Fi beneath them (beside them in landscape)."""
     w, h = screen.form_width, band_height(screen)
-    # The time ends where its day-period marker begins: the view does not move the marker.
-    time_width = 120
+    # The time ends where its day-period marker begins: the view does not move the marker. Wide enough
+    # for four figures and the colon.
+    time_width = 144
     time_height, rows = 56, 16
     # Centred in the band in portrait, where the lines lie beneath the time.
     time_top = 8 if screen.landscape else max(8, (h - time_height - 4 - 4 * rows) // 2)
     period_left = MARGIN + time_width + 4
     font = LIGHT if not screen.suffix else screen.font
     if screen.landscape:
-        left = period_left + 56
+        left = period_left + 48
         top, width = time_top + 6, w - left - MARGIN
     else:
         left, top, width = MARGIN, time_top + time_height + 4, w - 2 * MARGIN
