@@ -32,6 +32,25 @@ namespace {
 
 std::atomic<bool> stop_requested{false};
 
+// Leaves the window namespace once the run ends, after the phone and its player have gone, so that the
+// links' threads are joined.
+class ServedNamespace {
+ public:
+  explicit ServedNamespace(bool serving) : serving_(serving) {}
+  ~ServedNamespace() {
+    if (serving_) {
+      platform::LeaveWindowNamespace();
+    }
+  }
+  ServedNamespace(const ServedNamespace&) = delete;
+  ServedNamespace& operator=(const ServedNamespace&) = delete;
+  ServedNamespace(ServedNamespace&&) = delete;
+  ServedNamespace& operator=(ServedNamespace&&) = delete;
+
+ private:
+  bool serving_;
+};
+
 extern "C" void RequestStop(int /*signal*/) {
   stop_requested = true;
 }
@@ -203,8 +222,10 @@ int RunSimulator(const Options& options) {
   }
   // The media player runs as a second program that joins this one's windows, registry and clock.
   const std::string socket = (data->Root() / kNamespaceFolder / kNamespaceSocket).string();
+  const bool serving = platform::ServeWindowNamespace(socket);
+  const ServedNamespace served(serving);
   std::optional<PlayerProgram> player;
-  if (platform::ServeWindowNamespace(socket)) {
+  if (serving) {
     player = PlayerProgram{ProgramFolder() / kPlayerProgramFile, socket, system, data->Files()};
   } else {
     std::fprintf(stderr, "no window namespace at %s: %s; the player cannot start\n", socket.c_str(),
