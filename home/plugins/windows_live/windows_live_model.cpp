@@ -32,7 +32,6 @@ constexpr LiveValue kWatchedValues[] = {
 constexpr int kMessengerPage = 0;
 constexpr int kSyncPage = 2;
 constexpr int kProfilePage = 3;
-constexpr platform::UINT kServiceTitleString = 4500;
 constexpr platform::DWORD kFirstUse = 1;
 
 }  // namespace
@@ -115,7 +114,7 @@ platform::HRESULT CWindowsLive::PublishTitle() {
     return platform::E_OUTOFMEMORY;
   }
   std::u16string title;
-  RETURN_IF_FAILED(resources_->LoadString(kServiceTitleString, &title));
+  RETURN_IF_FAILED(resources_->LoadString(kLiveServiceTitle, &title));
   const PropertyRecord record{PropertyId::kTitle, 0, title.c_str()};
   return CondensedPage()->SetProperties({&record, 1});
 }

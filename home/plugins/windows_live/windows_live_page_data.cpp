@@ -55,6 +55,11 @@ platform::HRESULT CWindowsLivePageData::SetResourceText(PropertyId property, pla
   return platform::S_OK;
 }
 
+platform::HRESULT CWindowsLivePageData::SetHeading(platform::UINT title) {
+  return IsQuartz() ? SetResourceText(PropertyId::kText1, kLiveServiceTitle)
+                    : SetResourceText(PropertyId::kTitle, title);
+}
+
 void CWindowsLivePageData::SetText(CPage* page, PropertyId property, std::u16string_view text) {
   // A text that cannot be set leaves the line as it was; the rest of the page still follows.
   static_cast<void>(SetPageString(page, text, property, kShownChars + 1));

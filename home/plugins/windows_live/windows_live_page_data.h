@@ -13,6 +13,8 @@
 namespace home {
 
 constexpr char16_t kWindowsLiveModelName[] = u"CWindowsLive";
+// The service's name: the condensed row's title, and line 1 of a Quartz page.
+constexpr platform::UINT kLiveServiceTitle = 4500;
 
 class CWindowsLivePageData : public CPage {
  public:
@@ -39,6 +41,8 @@ class CWindowsLivePageData : public CPage {
   const CCarrierResources* Resources() const { return resources_; }
   // String `id` as the text `property`.
   platform::HRESULT SetResourceText(PropertyId property, platform::UINT id);
+  // Quartz names the service in line 1 and gives no title; Slate titles the page with `title`.
+  platform::HRESULT SetHeading(platform::UINT title);
   static void SetText(CPage* page, PropertyId property, std::u16string_view text);
   // The picture file `name` in the Windows folder as `property`.
   platform::HRESULT SetWindowsPicture(PropertyId property, std::u16string_view name);

@@ -15,7 +15,6 @@ namespace home {
 namespace {
 
 enum LiveString : platform::UINT {
-  kServiceTitle = 4500,
   kSignInLine = 4501,
   kSearchTitle = 4503,
   kSearchLine = 4504,
@@ -53,7 +52,7 @@ class CWindowsLiveSignInPageData final : public CWindowsLivePageData {
  protected:
   platform::HRESULT Refresh() override {
     const bool quartz = IsQuartz();
-    RETURN_IF_FAILED(SetResourceText(quartz ? kLine4 : PropertyId::kTitle, kServiceTitle));
+    RETURN_IF_FAILED(SetResourceText(quartz ? kLine4 : PropertyId::kTitle, kLiveServiceTitle));
     RETURN_IF_FAILED(SetResourceText(quartz ? kLine5 : PropertyId::kText1, kSignInLine));
     RETURN_IF_FAILED(SetWindowsPicture(PropertyId::kPicture, u"\\Plaza_WindowsLive_Signin.png"));
     return RefreshState();
@@ -72,7 +71,7 @@ class CWindowsLiveSearchPageData final : public CWindowsLivePageData {
  protected:
   platform::HRESULT Refresh() override {
     const bool quartz = IsQuartz();
-    RETURN_IF_FAILED(SetResourceText(quartz ? kLine4 : PropertyId::kTitle, quartz ? kServiceTitle : kSearchTitle));
+    RETURN_IF_FAILED(SetResourceText(quartz ? kLine4 : PropertyId::kTitle, quartz ? kLiveServiceTitle : kSearchTitle));
     RETURN_IF_FAILED(SetResourceText(quartz ? kLine5 : PropertyId::kText1, kSearchLine));
     RETURN_IF_FAILED(SetWindowsPicture(PropertyId::kPicture, u"\\Plaza_WindowsLive_Search.png"));
     return RefreshState();
@@ -90,7 +89,7 @@ class CWindowsLiveMessengerPageData final : public CWindowsLivePageData {
     }
     const bool quartz = IsQuartz();
     if (quartz) {
-      RETURN_IF_FAILED(SetResourceText(PropertyId::kText1, kServiceTitle));
+      RETURN_IF_FAILED(SetResourceText(PropertyId::kText1, kLiveServiceTitle));
     }
     RETURN_IF_FAILED(SetResourceText(quartz ? kLine6 : PropertyId::kTitle, kMessengerTitle));
     RETURN_IF_FAILED(SetWindowsPicture(PropertyId::kPicture, u"\\Plaza_WindowsLive_Messenger.png"));
@@ -136,11 +135,7 @@ class CWindowsLiveSyncPageData final : public CWindowsLivePageData {
       return platform::E_OUTOFMEMORY;
     }
     const bool quartz = IsQuartz();
-    if (quartz) {
-      RETURN_IF_FAILED(SetResourceText(PropertyId::kText1, kServiceTitle));
-    } else {
-      RETURN_IF_FAILED(SetResourceText(PropertyId::kTitle, kSyncTitle));
-    }
+    RETURN_IF_FAILED(SetHeading(kSyncTitle));
     RETURN_IF_FAILED(SetWindowsPicture(PropertyId::kPicture, u"\\Plaza_WindowsLive_Sync.png"));
     const platform::DWORD connection = ReadLiveDword(kLiveServiceKey, u"ConnectionStatus", 0);
     RETURN_IF_FAILED(SetResourceText(quartz ? PropertyId::kText2 : PropertyId::kText1, ConnectionTextId(connection)));
@@ -215,11 +210,7 @@ class CWindowsLiveProfilePageData final : public CWindowsLivePageData {
       return platform::E_OUTOFMEMORY;
     }
     const bool quartz = IsQuartz();
-    if (quartz) {
-      RETURN_IF_FAILED(SetResourceText(PropertyId::kText1, kServiceTitle));
-    } else {
-      RETURN_IF_FAILED(SetResourceText(PropertyId::kTitle, kProfileTitle));
-    }
+    RETURN_IF_FAILED(SetHeading(kProfileTitle));
     const std::u16string passport = ReadLiveString(kLiveProfileKey, u"PassportName");
     const std::u16string display = ReadLiveString(kLiveProfileKey, u"DisplayName");
     const std::u16string status = ReadLiveString(kLiveProfileKey, u"StatusMessage");
