@@ -148,16 +148,13 @@ platform::HRESULT CEventManager::QueryInterface(const platform::IID& iid, void**
   } else if (iid == platform::IidOf<IRegistryNotifier>()) {
     *object = static_cast<IRegistryNotifier*>(this);
   } else if (iid == platform::IidOf<IPimSource>() && pim_source_) {
-    pim_source_->AddRef();
-    *object = static_cast<IPimSource*>(pim_source_.Get());
+    *object = platform::RefPtr<IPimSource>(pim_source_).Detach();
     return platform::S_OK;
   } else if (iid == platform::IidOf<IMapiSource>() && mapi_source_) {
-    mapi_source_->AddRef();
-    *object = static_cast<IMapiSource*>(mapi_source_.Get());
+    *object = platform::RefPtr<IMapiSource>(mapi_source_).Detach();
     return platform::S_OK;
   } else if (iid == platform::IidOf<IPlayerSource>() && player_source_) {
-    player_source_->AddRef();
-    *object = static_cast<IPlayerSource*>(player_source_.Get());
+    *object = platform::RefPtr<IPlayerSource>(player_source_).Detach();
     return platform::S_OK;
   } else {
     return platform::E_NOINTERFACE;

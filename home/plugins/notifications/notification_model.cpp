@@ -79,8 +79,7 @@ platform::HRESULT CNotificationModel::QueryInterface(const platform::IID& iid, v
     return platform::S_OK;
   }
   if (phone_watcher_ && iid == IRegistrySink::kIid) {
-    *object = static_cast<IRegistrySink*>(phone_watcher_.Get());
-    phone_watcher_->AddRef();
+    *object = platform::RefPtr<IRegistrySink>(phone_watcher_).Detach();
     return platform::S_OK;
   }
   if (iid == ITimerSink::kIid) {
