@@ -1,7 +1,9 @@
 #include "simulator/census.h"
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/registry/control.h"
@@ -36,6 +38,19 @@ void Compare(const char* name, std::size_t recorded, std::size_t now, std::strin
 
 Census TakeCensus() {
   return Census{CountThreads(), CountWindows(), platform::CountThreadTimers(), platform::CountRegistryWatches()};
+}
+
+Census TakeCensusAgainst(const Census& recorded) {
+  // A platform thread signals its end just before it returns, so for a moment the system may still
+  // list it. A count above the recorded one is read again until it settles or a second has passed.
+  constexpr auto kSettleStep = std::chrono::milliseconds(10);
+  constexpr int kSettleSteps = 100;
+  Census now = TakeCensus();
+  for (int step = 0; step < kSettleSteps && now.threads > recorded.threads; ++step) {
+    std::this_thread::sleep_for(kSettleStep);
+    now.threads = CountThreads();
+  }
+  return now;
 }
 
 std::string CensusDifference(const Census& recorded, const Census& now) {

@@ -18,6 +18,9 @@ struct Census {
 
 Census TakeCensus();
 
+// A census to compare with `recorded`: threads that are still leaving are given a moment to go.
+Census TakeCensusAgainst(const Census& recorded);
+
 // "threads 3 (recorded 2), timers 1 (recorded 0)": each count that differs; empty when none does.
 std::string CensusDifference(const Census& recorded, const Census& now);
 

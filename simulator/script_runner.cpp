@@ -500,7 +500,7 @@ bool ScriptRunner::ExpectCensus(std::string* error) const {
     *error = "no census was taken";
     return false;
   }
-  *error = CensusDifference(*census_, TakeCensus());
+  *error = CensusDifference(*census_, TakeCensusAgainst(*census_));
   return error->empty();
 }
 
