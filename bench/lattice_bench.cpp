@@ -1,6 +1,5 @@
-// The element library's frame against its floor: a 480 x 800 scene of an opaque wallpaper, a fixed
-// translucent highlight and ten 80-pixel rows (a translucent 64 x 64 icon, a 28-pixel title and a
-// 20-pixel subtitle), and the same frame composited by direct pixman calls with ready text masks.
+// The element library's frame against its floor: the floor's scene (floor_frame.h) built from elements,
+// scrolled and retitled.
 
 #include <memory>
 #include <string>
@@ -8,13 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/floor_frame.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/clock/control.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/control.h"
-#include "platform/graphics/font.h"
-#include "platform/graphics/font_object.h"
-#include "platform/graphics/text_engine.h"
 #include "platform/lattice/lattice.h"
 #include "platform/windowing/control.h"
 #include "platform/windowing/message_ids.h"
@@ -23,19 +20,6 @@
 namespace platform {
 namespace {
 
-constexpr LONG kWidth = 480;
-constexpr LONG kHeight = 800;
-constexpr LONG kRows = 10;
-constexpr LONG kRowHeight = 80;
-constexpr LONG kIconSide = 64;
-constexpr LONG kMargin = 8;
-constexpr LONG kTextLeft = kIconSide + 2 * kMargin;
-constexpr LONG kTitleHeight = 34;
-constexpr LONG kSubtitleHeight = 26;
-constexpr LONG kHighlightTop = 160;
-constexpr LONG kHighlightHeight = 160;
-constexpr LONG kTitlePixels = 28;
-constexpr LONG kSubtitlePixels = 20;
 constexpr LONG kScrollStep = 4;
 constexpr DWORD kTextColor = 0xF0F0F0;
 constexpr DWORD kHighlightColor = 0x3080FF;
@@ -44,21 +28,6 @@ constexpr LatticeValue kHalf = kLatticeOne / 2;
 constexpr double kScrollLimit = 1.3;
 constexpr double kTitleLimit = 0.5;
 constexpr int kTitleVariants = 1000;
-
-std::vector<std::uint32_t> Pixels(LONG width, LONG height, std::uint32_t seed, bool translucent) {
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const auto value = static_cast<std::uint32_t>(i) * 2654435761u + seed;
-    pixels[i] = (translucent ? 0x80000000u : 0xFF000000u) | (value & 0x00FFFFFFu);
-  }
-  return pixels;
-}
-
-HFONT Font(LONG pixels) {
-  LOGFONT description;
-  description.lfHeight = -pixels;
-  return CreateFontIndirect(description);
-}
 
 LRESULT SceneProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   return message == WM_PAINT ? 0 : LatticeDefWindowProc(window, message, wparam, lparam);
@@ -169,71 +138,7 @@ class Scene {
   std::vector<Row> rows_;
 };
 
-// The same frame by hand: ready pictures and text masks composited straight into a buffer.
-class Floor {
- public:
-  Floor() {
-    wallpaper_pixels_ = Pixels(kWidth, kHeight, 7, false);
-    icon_pixels_ = Pixels(kIconSide, kIconSide, 3, true);
-    for (std::uint32_t& pixel : icon_pixels_) {
-      pixel = 0x80000000u | ((((pixel >> 16) & 0xFF) / 2) << 16) | ((((pixel >> 8) & 0xFF) / 2) << 8) |
-              ((pixel & 0xFF) / 2);
-    }
-    target_ = PixmanImage(pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, nullptr, 0));
-    wallpaper_ =
-        PixmanImage(pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, wallpaper_pixels_.data(), kWidth * 4));
-    icon_ = PixmanImage(
-        pixman_image_create_bits(PIXMAN_a8r8g8b8, kIconSide, kIconSide, icon_pixels_.data(), kIconSide * 4));
-    highlight_ = CreateSolidImage(0x18, 0x40, 0x80, 0x80);
-    text_ = CreateSolidImage(0xF0, 0xF0, 0xF0, 0xFF);
-    const HFONT title = Font(kTitlePixels);
-    const HFONT subtitle = Font(kSubtitlePixels);
-    LayoutRequest request;
-    title_mask_ = TextEngine::Get()->Layout(*FindFont(title)->face, u"Messages 3", request);
-    subtitle_mask_ =
-        TextEngine::Get()->Layout(*FindFont(subtitle)->face, u"Three new, the last from Ada at 09:41", request);
-    DeleteObject(title);
-    DeleteObject(subtitle);
-  }
-
-  void Frame() {
-    pixman_image_composite32(PIXMAN_OP_SRC, wallpaper_.Get(), nullptr, target_.Get(), 0, 0, 0, 0, 0, 0, kWidth,
-                             kHeight);
-    for (LONG i = 0; i < kRows; ++i) {
-      const LONG top = i * kRowHeight;
-      pixman_image_composite32(PIXMAN_OP_OVER, icon_.Get(), nullptr, target_.Get(), 0, 0, 0, 0, kMargin, top + kMargin,
-                               kIconSide, kIconSide);
-      Text(*title_mask_, kTextLeft, top + kMargin);
-      Text(*subtitle_mask_, kTextLeft, top + kMargin + kTitleHeight);
-    }
-    pixman_image_composite32(PIXMAN_OP_OVER, highlight_.Get(), nullptr, target_.Get(), 0, 0, 0, 0, 0, kHighlightTop,
-                             kWidth, kHighlightHeight);
-  }
-
- private:
-  void Text(const TextMask& mask, LONG x, LONG y) {
-    pixman_image_composite32(PIXMAN_OP_OVER, text_.Get(), mask.mask.Get(), target_.Get(), 0, 0, 0, 0,
-                             x + mask.mask_left, y + mask.mask_top, mask.mask_width, mask.mask_height);
-  }
-
-  std::vector<std::uint32_t> wallpaper_pixels_;
-  std::vector<std::uint32_t> icon_pixels_;
-  PixmanImage target_;
-  PixmanImage wallpaper_;
-  PixmanImage icon_;
-  PixmanImage highlight_;
-  PixmanImage text_;
-  std::shared_ptr<const TextMask> title_mask_;
-  std::shared_ptr<const TextMask> subtitle_mask_;
-};
-
-void BM_Floor(benchmark::State& state) {
-  Floor floor;
-  while (state.KeepRunning()) {
-    floor.Frame();
-  }
-}
-BENCHMARK(BM_Floor);
+BENCHMARK(MeasureFloor)->Name(kFloorName);
 
 void BM_ScrollByFourPixels(benchmark::State& state) {
   Scene scene;

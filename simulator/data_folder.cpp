@@ -11,6 +11,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/base/hresult.h"
+#include "platform/files/control.h"
+#include "platform/messaging/control.h"
+#include "platform/pim/control.h"
+#include "platform/registry/control.h"
+#include "simulator/error_text.h"
+
 namespace simulator {
 namespace {
 
@@ -20,6 +27,15 @@ constexpr char kTemporaryPattern[] = "atrium-sim-XXXXXX";
 constexpr int kLockFileMode = 0600;
 
 }  // namespace
+
+std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+std::filesystem::path SystemFolder() {
+  return ProgramFolder().parent_path() / "device" / "system";
+}
 
 std::filesystem::path DataFolder::DefaultFolder() {
   // The environment is read once at start-up, before any thread runs.
@@ -87,6 +103,25 @@ DataFolder::~DataFolder() {
 
 void DataFolder::MarkSetUp() const {
   std::ofstream(root_ / kSetUpMark).put('\n');
+}
+
+bool OpenPhoneStores(const DataFolder& data, const std::filesystem::path& system, std::string* failure) {
+  if (!platform::SetDeviceFolders(system, data.Files())) {
+    *failure = "cannot lay the device's folders over " + system.string() + " and " + data.Files().string();
+    return false;
+  }
+  if (const platform::LONG result = platform::OpenRegistryStore(data.Root()); result != platform::ERROR_SUCCESS) {
+    *failure = "the registry in " + data.Root().string() +
+               " cannot be kept: " + ErrorText(static_cast<platform::DWORD>(result));
+    return false;
+  }
+  // The message, contact, calendar and call stores share the registry's database.
+  if (platform::Failed(platform::OpenMessageStores(data.Root())) ||
+      platform::Failed(platform::OpenPimStore(data.Root()))) {
+    *failure = "the message and contact stores in " + data.Root().string() + " cannot be kept";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace simulator

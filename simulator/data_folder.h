@@ -9,6 +9,11 @@
 
 namespace simulator {
 
+// The folder of this program, where the build puts the player too.
+std::filesystem::path ProgramFolder();
+// The build lays the device's read-only files in device/system beside bin/.
+std::filesystem::path SystemFolder();
+
 class DataFolder {
  public:
   // A temporary folder, removed again when the object goes.
@@ -39,5 +44,9 @@ class DataFolder {
   bool temporary_ = false;
   bool fresh_ = false;
 };
+
+// Lays the device's folders over `system` and the data folder's files, then opens the registry and the
+// message, contact, calendar and call stores in the data folder. False with the reason.
+bool OpenPhoneStores(const DataFolder& data, const std::filesystem::path& system, std::string* failure);
 
 }  // namespace simulator

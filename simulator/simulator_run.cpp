@@ -16,9 +16,6 @@
 
 #include "platform/base/last_error.h"
 #include "platform/clock/control.h"
-#include "platform/files/control.h"
-#include "platform/messaging/control.h"
-#include "platform/pim/control.h"
 #include "platform/registry/control.h"
 #include "platform/windowing/control.h"
 #include "simulator/data_folder.h"
@@ -80,17 +77,6 @@ constexpr char kTour[] =
 constexpr char kNamespaceFolder[] = "namespace";
 constexpr char kNamespaceSocket[] = "windows";
 constexpr char kPlayerProgramFile[] = "atrium-player";
-
-// The folder of this program, where the build puts the player too.
-std::filesystem::path ProgramFolder() {
-  std::error_code error;
-  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-}
-
-// The build lays the device's read-only files in device/system beside bin/.
-std::filesystem::path SystemFolder() {
-  return ProgramFolder().parent_path() / "device" / "system";
-}
 
 bool HasDisplay() {
   // Read once at start-up, before any thread runs.
@@ -205,19 +191,8 @@ int RunSimulator(const Options& options) {
     return static_cast<int>(ExitStatus::kFailed);
   }
   const std::filesystem::path system = SystemFolder();
-  if (!platform::SetDeviceFolders(system, data->Files())) {
-    std::fprintf(stderr, "cannot lay the device's folders over %s and %s\n", system.c_str(), data->Files().c_str());
-    return static_cast<int>(ExitStatus::kFailed);
-  }
-  if (const platform::LONG result = platform::OpenRegistryStore(data->Root()); result != platform::ERROR_SUCCESS) {
-    std::fprintf(stderr, "the registry in %s cannot be kept: %s\n", data->Root().c_str(),
-                 ErrorText(static_cast<platform::DWORD>(result)).c_str());
-    return static_cast<int>(ExitStatus::kFailed);
-  }
-  // The message, contact, calendar and call stores share the registry's database.
-  if (platform::Failed(platform::OpenMessageStores(data->Root())) ||
-      platform::Failed(platform::OpenPimStore(data->Root()))) {
-    std::fprintf(stderr, "the message and contact stores in %s cannot be kept\n", data->Root().c_str());
+  if (!OpenPhoneStores(*data, system, &failure)) {
+    std::fprintf(stderr, "%s\n", failure.c_str());
     return static_cast<int>(ExitStatus::kFailed);
   }
   // The media player runs as a second program that joins this one's windows, registry and clock.

@@ -8,6 +8,7 @@
 // Any thread may read it. Reads are cheap and take a lock of their own, which is never held while
 // calling out.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -69,6 +70,11 @@ class ClockSource {
   // to the driver, which moves it forward.
   void Follow(const ClockState& state);
 
+  // The manual clock's driver counts each time at which something fell due, so that an idle phone can be
+  // seen to sleep.
+  void CountWakeUp() { wake_ups_.fetch_add(1, std::memory_order_relaxed); }
+  std::uint64_t WakeUps() const { return wake_ups_.load(std::memory_order_relaxed); }
+
   ManualClockDriver* Driver() const;
   void SetDriver(ManualClockDriver* driver);
 
@@ -87,6 +93,7 @@ class ClockSource {
   LONG bias_minutes_ = 0;
   DWORD tick_offset_ = 0;
   ManualClockDriver* driver_ = nullptr;
+  std::atomic<std::uint64_t> wake_ups_{0};
 };
 
 ClockSource& TheClock();

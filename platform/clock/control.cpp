@@ -29,6 +29,10 @@ bool AdvanceClock(DWORD milliseconds) {
   return true;
 }
 
+std::uint64_t CountClockWakeUps() {
+  return TheClock().WakeUps();
+}
+
 bool SetWallTime(const SYSTEMTIME& universal) {
   FILETIME file_time;
   if (!SystemTimeToFileTime(&universal, &file_time)) {

@@ -11,6 +11,8 @@
 // A thread started through the platform that blocks outside the platform (on a host lock, a socket) counts
 // as running, and AdvanceClock then waits for it.
 
+#include <cstdint>
+
 #include "platform/base/system_time.h"
 #include "platform/base/types.h"
 
@@ -22,6 +24,10 @@ void SelectRealClock();
 // Fails (false, ERROR_INVALID_FUNCTION) unless the manual clock is selected. AdvanceClock(0) runs what is
 // due now and waits for the threads to settle.
 bool AdvanceClock(DWORD milliseconds);
+
+// How many times, since the process started, the manual clock's advances reached a time at which something
+// fell due (a timer, the end of a timed wait or a sleep): each wakes a thread.
+std::uint64_t CountClockWakeUps();
 
 // Wall time in universal time from now on; it then moves with the clock. False for an invalid time.
 bool SetWallTime(const SYSTEMTIME& universal);

@@ -25,6 +25,8 @@ HRESULT ImageContent::QueryInterface(const IID& iid, void** object) {
 HRESULT ImageContent::Show(HRESULT loaded, std::shared_ptr<const Picture> picture) {
   picture_ = Succeeded(loaded) ? std::move(picture) : nullptr;
   live_.Reset();
+  resource_owner_.reset();
+  resource_bytes_ = nullptr;
   Changed();
   return loaded;
 }
@@ -35,13 +37,26 @@ HRESULT ImageContent::LoadFromFile(std::u16string_view path, DWORD /*reserved*/)
   return Show(loaded, std::move(picture));
 }
 
+bool ImageContent::ShowsResource(const Resource& resource) const {
+  return picture_ && resource_bytes_ == resource.bytes.data() && resource_owner_.lock() == resource.owner;
+}
+
 HRESULT ImageContent::SetImageFromModule(HMODULE module, WORD id, WORD /*index*/, const ResourceType& type) {
-  std::shared_ptr<const Picture> picture;
-  HRESULT loaded = HRESULT_FROM_WIN32(ERROR_RESOURCE_DATA_NOT_FOUND);
-  if (const std::optional<Resource> resource = FindResource(module, id, type)) {
-    loaded = PictureFromEncoded(resource->bytes, &picture);
+  const std::optional<Resource> resource = FindResource(module, id, type);
+  if (!resource) {
+    return Show(HRESULT_FROM_WIN32(ERROR_RESOURCE_DATA_NOT_FOUND), nullptr);
   }
-  return Show(loaded, std::move(picture));
+  if (ShowsResource(*resource)) {
+    return S_OK;
+  }
+  std::shared_ptr<const Picture> picture;
+  const HRESULT loaded = PictureFromEncoded(resource->bytes, &picture);
+  const HRESULT shown = Show(loaded, std::move(picture));
+  if (Succeeded(shown)) {
+    resource_owner_ = resource->owner;
+    resource_bytes_ = resource->bytes.data();
+  }
+  return shown;
 }
 
 HRESULT ImageContent::SetImage(ILatticeImage* image) {

@@ -11,6 +11,7 @@
 #include "platform/lattice/image_object.h"
 #include "platform/lattice/lattice.h"
 #include "platform/lattice/picture.h"
+#include "platform/modules/resource.h"
 
 namespace platform::lattice {
 
@@ -31,10 +32,15 @@ class ImageContent final : public ComObject<ILatticeImageContent>, public Conten
  private:
   // Shows the result of a load: the picture on success, nothing on failure.
   HRESULT Show(HRESULT loaded, std::shared_ptr<const Picture> picture);
+  bool ShowsResource(const Resource& resource) const;
   pixman_image_t* Source() const;
 
   std::shared_ptr<const Picture> picture_;
   RefPtr<ImageObject> live_;
+  // The module resource that the picture was decoded from: the same resource again decodes nothing
+  // (a page view sets its images anew at every step of a drag).
+  std::weak_ptr<const void> resource_owner_;
+  const BYTE* resource_bytes_ = nullptr;
   // Whether the live bitmap is opaque, as of its write count.
   mutable std::uint32_t opaque_checked_at_ = 0;
   mutable bool live_checked_ = false;

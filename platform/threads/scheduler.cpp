@@ -205,6 +205,7 @@ void Scheduler::AdvanceTo(ClockMillis target) {
       break;
     }
     clock.SetManualTime(*next);
+    clock.CountWakeUp();
     ReachTime(*next);
     Settle(lock);
   }

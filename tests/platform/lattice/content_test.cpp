@@ -13,6 +13,7 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/icon_object.h"
+#include "platform/lattice/image_content.h"
 #include "platform/lattice/lattice.h"
 #include "platform/modules/module.h"
 #include "tests/platform/files/device_fixture.h"
@@ -118,6 +119,36 @@ TEST_F(LatticeLoadTest, FileAndModuleImagesLoadOrLeaveTheContentEmpty) {
   ASSERT_EQ(kept->SetImageFromModule(module, 301, 0, ResourceType(RT_RCDATA)), S_OK);
   ASSERT_TRUE(FreeLibrary(module));
   EXPECT_EQ(SizeOf(*kept), std::make_pair(LONG{4}, LONG{3}));
+}
+
+// A page view sets its pictures anew at every step of a drag: the picture it shows already is kept, and
+// only that one.
+TEST_F(LatticeLoadTest, TheModulePictureShownAlreadyIsKeptAndAnyOtherShowsAnew) {
+  const HMODULE module = LoadLibraryEx(u"latticepictures.dll", LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_TRUE(module);
+  const RefPtr<ILatticeImageContent> image = NewImage();
+  const auto* content = dynamic_cast<const lattice::ImageContent*>(image.Get());
+  ASSERT_TRUE(content);
+  const auto show = [&](WORD id, const ResourceType& type) { return image->SetImageFromModule(module, id, 0, type); };
+  ASSERT_EQ(show(301, RT_RCDATA), S_OK);
+  const std::uint64_t shown = content->Version();
+  EXPECT_EQ(show(301, RT_RCDATA), S_OK);
+  EXPECT_EQ(content->Version(), shown);
+
+  ASSERT_EQ(show(303, u"png"), S_OK);
+  EXPECT_EQ(SizeOf(*image), std::make_pair(LONG{2}, LONG{5}));
+  ASSERT_EQ(show(301, RT_RCDATA), S_OK);
+  EXPECT_EQ(SizeOf(*image), std::make_pair(LONG{4}, LONG{3}));
+  // Cleared in between, by an image object or a failed load: the same resource shows again.
+  ASSERT_EQ(image->SetImage(nullptr), S_OK);
+  EXPECT_EQ(SizeOf(*image), std::make_pair(LONG{0}, LONG{0}));
+  ASSERT_EQ(show(301, RT_RCDATA), S_OK);
+  EXPECT_EQ(SizeOf(*image), std::make_pair(LONG{4}, LONG{3}));
+  EXPECT_FALSE(Succeeded(show(302, RT_RCDATA)));
+  ASSERT_EQ(show(301, RT_RCDATA), S_OK);
+  EXPECT_EQ(SizeOf(*image), std::make_pair(LONG{4}, LONG{3}));
+  EXPECT_NE(content->Version(), shown);
+  ASSERT_TRUE(FreeLibrary(module));
 }
 
 // A 32-bit bitmap of straight alpha from 0xAARRGGBB pixels.
