@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   home::ReceivedItem item;
-  if (kind == media::MediaRecordKind::kState) {
+  if (kind == media::MediaRecordKind::MEDIA_REC_STATE) {
     home::ReceivedState state;
     if (platform::Succeeded(home::ReadStateRecord(record, &state))) {
       item = std::move(state.item);

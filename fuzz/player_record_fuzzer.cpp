@@ -29,7 +29,7 @@ class CheckingSink final : public home::RefCountedObject<home::IPlayerSink> {
       std::abort();
     }
     std::memcpy(&header, record, sizeof(header));
-    if (header.size != size || header.kind == media::MediaRecordKind::kElapsed) {
+    if (header.size != size || header.kind == media::MediaRecordKind::MEDIA_REC_ELAPSED) {
       std::abort();
     }
     // Touch every byte: the sanitizer sees a record shorter than it claims.
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(record.data(), &length, sizeof(length));
   }
   platform::COPYDATASTRUCT copy;
-  copy.dwData = as_lock_screen ? media::kLockScreenCopyDataId : media::kHomeCopyDataId;
+  copy.dwData = as_lock_screen ? media::MEDIA_PLAYER_LOCKSCREEN_COPYDATA_ID : media::MEDIA_PLAYER_COPYDATA_ID;
   copy.cbData = static_cast<platform::DWORD>(record.size());
   copy.lpData = record.empty() ? nullptr : record.data();
   platform::SendMessage(TheReceiver().manager->Window(), platform::WM_COPYDATA, 0,

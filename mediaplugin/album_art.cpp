@@ -22,12 +22,12 @@ HRESULT ReadArtBitmap(media::IWMPCore* core, std::int32_t index, platform::HBITM
   if (!store) {
     return platform::E_FAIL;
   }
-  {
-    media::MetadataValue state;
-    RETURN_IF_FAILED(store->GetProperty(media::MetadataProperty::kArtState, &state));
-  }
-  media::MetadataValue art;
-  RETURN_IF_FAILED(store->GetProperty(media::MetadataProperty::kAlbumArt, &art));
+  // Only whether the art's state can be read matters; the value goes at once.
+  media::XMEVariantProp state;
+  RETURN_IF_FAILED(media::XMEGetOneProp(store.Get(), media::MetadataProperty::kArtState, &state));
+  media::XMEVariantPropFree(&state);
+  media::XMEVariantProp art;
+  RETURN_IF_FAILED(media::XMEGetOneProp(store.Get(), media::MetadataProperty::kAlbumArt, &art));
   if (art.type != media::MetadataType::kBitmap || !art.bitmap) {
     return platform::E_FAIL;
   }

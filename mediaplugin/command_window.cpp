@@ -75,33 +75,33 @@ platform::LRESULT CWmpPlugin::CommandWindowProc(platform::HWND window, platform:
 
 HRESULT CWmpPlugin::HandleCommand(MediaCommand command, platform::WPARAM wparam, platform::LPARAM lparam) {
   switch (command) {
-    case MediaCommand::kRefresh:
+    case MediaCommand::MEDIA_CMD_REFRESH:
       PublishState();
       return platform::S_OK;
-    case MediaCommand::kPlay:
-    case MediaCommand::kPause:
+    case MediaCommand::MEDIA_CMD_PLAY:
+    case MediaCommand::MEDIA_CMD_PAUSE:
       Play(command, static_cast<std::int32_t>(lparam));
       return platform::S_OK;
-    case MediaCommand::kGetItem:
-      SendItem(LowIndex(wparam), media::MediaRecordKind::kItem);
+    case MediaCommand::MEDIA_CMD_GET_ITEM:
+      SendItem(LowIndex(wparam), media::MediaRecordKind::MEDIA_REC_ITEM);
       return platform::S_OK;
-    case MediaCommand::kPrefetchItem:
-      SendItem(LowIndex(wparam), media::MediaRecordKind::kPrefetchItem);
+    case MediaCommand::MEDIA_CMD_PREFETCH_ITEM:
+      SendItem(LowIndex(wparam), media::MediaRecordKind::MEDIA_REC_PREFETCH_ITEM);
       return platform::S_OK;
-    case MediaCommand::kRegister:
+    case MediaCommand::MEDIA_CMD_REGISTER:
       return Register(wparam, lparam);
-    case MediaCommand::kGetPosition:
+    case MediaCommand::MEDIA_CMD_GET_POSITION:
       PublishPosition();
       return platform::S_OK;
-    case MediaCommand::kSeek:
+    case MediaCommand::MEDIA_CMD_SEEK:
       RETURN_IF_FAILED(SetPosition(core_.Get(), static_cast<std::uint32_t>(wparam)));
       PublishPosition();
       return platform::S_OK;
-    case MediaCommand::kGetControls:
+    case MediaCommand::MEDIA_CMD_GET_CONTROLS:
       return SendControls();
-    case MediaCommand::kNext:
+    case MediaCommand::MEDIA_CMD_NEXT:
       return Skip(true);
-    case MediaCommand::kPrevious:
+    case MediaCommand::MEDIA_CMD_PREVIOUS:
       return Skip(false);
   }
   return platform::S_OK;
@@ -112,9 +112,9 @@ HRESULT CWmpPlugin::Register(platform::WPARAM kind, platform::LPARAM window_word
   if (window_word != 0 && !platform::IsWindow(window)) {
     return platform::E_INVALIDARG;
   }
-  if (kind == static_cast<platform::WPARAM>(media::MediaTarget::kHome)) {
+  if (kind == static_cast<platform::WPARAM>(media::MediaTarget::MEDIA_TARGET_HOME)) {
     home_window_ = window;
-  } else if (kind == static_cast<platform::WPARAM>(media::MediaTarget::kLockScreen)) {
+  } else if (kind == static_cast<platform::WPARAM>(media::MediaTarget::MEDIA_TARGET_LOCKSCREEN)) {
     lock_window_ = window;
   } else {
     return platform::E_INVALIDARG;
@@ -131,9 +131,9 @@ HRESULT CWmpPlugin::Skip(bool forward) {
     return platform::E_FAIL;
   }
   if (after == before) {
-    PostOwnCommand(MediaCommand::kGetPosition);
+    PostOwnCommand(MediaCommand::MEDIA_CMD_GET_POSITION);
   } else {
-    SendItem(after, media::MediaRecordKind::kItem);
+    SendItem(after, media::MediaRecordKind::MEDIA_REC_ITEM);
   }
   return platform::S_OK;
 }

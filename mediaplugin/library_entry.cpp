@@ -1,6 +1,6 @@
 // The library's entry point and its exports: the player loads it by name, registers it once through
 // DllRegisterServer, creates its plug-in through DllGetClassObject and asks DllCanUnloadNow before it
-// unloads it.
+// unloads it. There is no DllUnregisterServer: whoever installs the library also removes its keys.
 
 #include <new>
 
@@ -16,6 +16,10 @@ namespace {
 bool LibraryEntry(platform::HMODULE module, platform::DWORD reason, void* /*reserved*/) {
   if (reason == platform::DLL_PROCESS_ATTACH) {
     static_cast<void>(platform::DisableThreadLibraryCalls(module));
+    return mediaplugin::CreateModuleCount();
+  }
+  if (reason == platform::DLL_PROCESS_DETACH) {
+    mediaplugin::FreeModuleCount();
   }
   return true;
 }
@@ -31,7 +35,7 @@ ATRIUM_EXPORT platform::HRESULT DllGetClassObject(const platform::CLSID& /*clsid
     return platform::E_POINTER;
   }
   *object = nullptr;
-  auto* factory = new (std::nothrow) mediaplugin::CWmpPluginFactory();
+  auto* factory = new (std::nothrow) mediaplugin::CWmpPluginFactory;
   if (!factory) {
     return platform::E_OUTOFMEMORY;
   }

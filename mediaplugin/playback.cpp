@@ -48,8 +48,8 @@ void CWmpPlugin::Play(media::MediaCommand command, std::int32_t index) {
   if (!core_ || platform::Failed(core_->get_controls(controls.Put())) || !controls) {
     return;
   }
-  if (command == media::MediaCommand::kPause) {
-    if (State() == MediaPlayState::kPaused) {
+  if (command == media::MediaCommand::MEDIA_CMD_PAUSE) {
+    if (State() == MediaPlayState::MEDIA_STATE_PAUSED) {
       return;
     }
     static_cast<void>(PauseRefused(*controls) ? controls->stop() : controls->pause());
@@ -73,7 +73,7 @@ void CWmpPlugin::PlayCurrentMedia(std::int32_t index) {
         platform::Failed(controls->put_currentItem(item.Get()))) {
       return;
     }
-    if (State() == MediaPlayState::kPlaying && GetCurrentIndex(core_.Get()) != index &&
+    if (State() == MediaPlayState::MEDIA_STATE_PLAYING && GetCurrentIndex(core_.Get()) != index &&
         platform::Failed(controls->stop())) {
       return;
     }
@@ -128,43 +128,44 @@ void CWmpPlugin::ApplyPlayerState(PlayerState player_state) {
     case PlayerState::kMediaEnded:
     case PlayerState::kReady:
       if (PlaylistHasItems(core_.Get())) {
-        next = MediaPlayState::kStopped;
+        next = MediaPlayState::MEDIA_STATE_STOPPED;
       } else {
         static_cast<void>(StartIdleTimer());
         waiting_for_idle = true;
       }
       break;
     case PlayerState::kPaused:
-      next = MediaPlayState::kPaused;
+      next = MediaPlayState::MEDIA_STATE_PAUSED;
       break;
     case PlayerState::kPlaying:
-      next = MediaPlayState::kPlaying;
+      next = MediaPlayState::MEDIA_STATE_PLAYING;
       break;
     case PlayerState::kBuffering:
     case PlayerState::kTransitioning:
     case PlayerState::kReconnecting:
-      if (next == MediaPlayState::kIdle || next == MediaPlayState::kStopped) {
-        next = MediaPlayState::kStopped;
+      if (next == MediaPlayState::MEDIA_STATE_IDLE || next == MediaPlayState::MEDIA_STATE_STOPPED) {
+        next = MediaPlayState::MEDIA_STATE_STOPPED;
         republish = true;
       }
       break;
     default:
-      next = MediaPlayState::kOther;
+      next = MediaPlayState::MEDIA_STATE_OTHER;
       break;
   }
-  if (!waiting_for_idle && next != MediaPlayState::kIdle) {
+  if (!waiting_for_idle && next != MediaPlayState::MEDIA_STATE_IDLE) {
     StopIdleTimer();
   }
   if (next == State() && !republish) {
     return;
   }
   state_.play_state = next;
-  if (next == MediaPlayState::kPlaying) {
-    if (target_ != media::MediaTarget::kNone) {
+  if (next == MediaPlayState::MEDIA_STATE_PLAYING) {
+    if (target_ != media::MediaTarget::MEDIA_TARGET_NONE) {
       static_cast<void>(StartPositionTimer());
     }
     PublishState();
-  } else if (next == MediaPlayState::kIdle || next == MediaPlayState::kStopped || next == MediaPlayState::kPaused) {
+  } else if (next == MediaPlayState::MEDIA_STATE_IDLE || next == MediaPlayState::MEDIA_STATE_STOPPED ||
+             next == MediaPlayState::MEDIA_STATE_PAUSED) {
     StopPositionTimer();
     PublishState();
   }

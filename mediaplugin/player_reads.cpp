@@ -45,18 +45,18 @@ void ReadItemMetadata(media::IWMPMedia& media, media::MediaItemInfo* info) {
       platform::Failed(source->GetMetadataStore(store.Put())) || !store) {
     return;
   }
-  media::MetadataValue art;
-  if (platform::Succeeded(store->GetProperty(media::MetadataProperty::kAlbumArt, &art)) &&
+  media::XMEVariantProp art;
+  if (platform::Succeeded(media::XMEGetOneProp(store.Get(), media::MetadataProperty::kAlbumArt, &art)) &&
       art.type == media::MetadataType::kBitmap && art.bitmap) {
     info->has_art = 1;
   }
-  media::MetadataValue picture;
-  if (Succeeds(store->GetProperty(media::MetadataProperty::kPicturePath, &picture)) &&
+  media::XMEVariantProp picture;
+  if (Succeeds(media::XMEGetOneProp(store.Get(), media::MetadataProperty::kPicturePath, &picture)) &&
       picture.type == media::MetadataType::kText && picture.text) {
     CopyCut(picture.text.View(), info->picture_path);
   }
-  media::MetadataValue kind;
-  if (Succeeds(store->GetProperty(media::MetadataProperty::kItemKind, &kind)) &&
+  media::XMEVariantProp kind;
+  if (Succeeds(media::XMEGetOneProp(store.Get(), media::MetadataProperty::kItemKind, &kind)) &&
       kind.type == media::MetadataType::kNumber) {
     info->kind_flag =
         kind.number == media::kStandardItemKind ? media::MediaKindFlag::kStandard : media::MediaKindFlag::kOther;

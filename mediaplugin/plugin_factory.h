@@ -3,12 +3,13 @@
 // CWmpPluginFactory: the class factory of the library's one class, the plug-in object. Each factory and
 // each server lock counts as a live module object. Any thread.
 
+#include "mediaplugin/xme_memory.h"
 #include "platform/base/com.h"
 #include "platform/base/com_object.h"
 
 namespace mediaplugin {
 
-class CWmpPluginFactory final : public platform::ComObject<platform::IClassFactory> {
+class CWmpPluginFactory final : public platform::ComObject<platform::IClassFactory>, public XmeAllocated {
  public:
   CWmpPluginFactory();
 

@@ -28,7 +28,7 @@ void CWmpPlugin::StopPositionTimer() {
 
 platform::HRESULT CWmpPlugin::StartIdleTimer() {
   StopIdleTimer();
-  if (State() == media::MediaPlayState::kIdle) {
+  if (State() == media::MediaPlayState::MEDIA_STATE_IDLE) {
     return platform::S_OK;
   }
   idle_timer_ = platform::SetTimer(platform::HWND(), 0, kIdleDelayMs, &OnIdleTimer);
@@ -60,8 +60,8 @@ void CWmpPlugin::OnIdleTimer(platform::HWND /*window*/, platform::UINT /*message
   }
   const platform::RefPtr<CWmpPlugin> hold(plugin);
   plugin->StopIdleTimer();
-  if (plugin->State() != media::MediaPlayState::kIdle) {
-    plugin->state_.play_state = media::MediaPlayState::kIdle;
+  if (plugin->State() != media::MediaPlayState::MEDIA_STATE_IDLE) {
+    plugin->state_.play_state = media::MediaPlayState::MEDIA_STATE_IDLE;
     plugin->StopPositionTimer();
     plugin->PublishState();
   }

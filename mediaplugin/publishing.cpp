@@ -20,7 +20,8 @@ std::span<std::byte> BytesOf(Record& record) {
 }
 
 bool IsPlaybackState(MediaPlayState state) {
-  return state == MediaPlayState::kStopped || state == MediaPlayState::kPaused || state == MediaPlayState::kPlaying;
+  return state == MediaPlayState::MEDIA_STATE_STOPPED || state == MediaPlayState::MEDIA_STATE_PAUSED ||
+         state == MediaPlayState::MEDIA_STATE_PLAYING;
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void CWmpPlugin::PublishState() {
 
 void CWmpPlugin::PublishPosition() {
   media::MediaPositionRecord record;
-  record.header = {sizeof(record), MediaRecordKind::kPosition};
+  record.header = {sizeof(record), MediaRecordKind::MEDIA_REC_POSITION};
   record.position_seconds = GetPosition(core_.Get());
   SendToTarget(BytesOf(record));
 }
@@ -85,7 +86,7 @@ void CWmpPlugin::SendItemRecord(std::span<std::byte> record, media::MediaItemInf
 
 platform::HRESULT CWmpPlugin::SendControls() {
   media::MediaControlsRecord record;
-  record.header = {sizeof(record), MediaRecordKind::kControls};
+  record.header = {sizeof(record), MediaRecordKind::MEDIA_REC_CONTROLS};
   const platform::HRESULT result = GetControlAvailability(core_.Get(), &record);
   SendToTarget(BytesOf(record));
   return result;

@@ -70,43 +70,44 @@ void CWmpPlugin::UpdateTargets(bool search) {
   // A live lock screen wins; a new window of the current kind (a receiver started again) is a change
   // too, while the same window again stays silent.
   if (lock_window_) {
-    if (target_ != MediaTarget::kLockScreen || target_window_ != lock_window_) {
-      SwitchTarget(MediaTarget::kLockScreen, lock_window_);
+    if (target_ != MediaTarget::MEDIA_TARGET_LOCKSCREEN || target_window_ != lock_window_) {
+      SwitchTarget(MediaTarget::MEDIA_TARGET_LOCKSCREEN, lock_window_);
     }
   } else if (home_window_) {
-    if (target_ != MediaTarget::kHome || target_window_ != home_window_) {
-      SwitchTarget(MediaTarget::kHome, home_window_);
+    if (target_ != MediaTarget::MEDIA_TARGET_HOME || target_window_ != home_window_) {
+      SwitchTarget(MediaTarget::MEDIA_TARGET_HOME, home_window_);
     }
   } else {
-    target_ = MediaTarget::kNone;
+    target_ = MediaTarget::MEDIA_TARGET_NONE;
     target_window_ = HWND();
   }
-  if (old_kind == MediaTarget::kNone && target_ != MediaTarget::kNone && State() == media::MediaPlayState::kPlaying) {
+  if (old_kind == MediaTarget::MEDIA_TARGET_NONE && target_ != MediaTarget::MEDIA_TARGET_NONE &&
+      State() == media::MediaPlayState::MEDIA_STATE_PLAYING) {
     static_cast<void>(StartPositionTimer());
   }
 }
 
 void CWmpPlugin::SwitchTarget(MediaTarget kind, HWND window) {
   busy_ = true;
-  NotifyTarget(media::MediaRecordKind::kDetach);
+  NotifyTarget(media::MediaRecordKind::MEDIA_REC_DETACH);
   target_ = kind;
   target_window_ = window;
   // The new target holds no art yet.
   art_name_.reset();
-  NotifyTarget(media::MediaRecordKind::kAttach);
+  NotifyTarget(media::MediaRecordKind::MEDIA_REC_ATTACH);
   busy_ = false;
 }
 
 void CWmpPlugin::NotifyTarget(media::MediaRecordKind kind) {
   const media::MediaRecordHeader header{sizeof(media::MediaRecordHeader), kind};
   SendToTarget(std::as_bytes(std::span(&header, 1)));
-  if (kind == media::MediaRecordKind::kAttach) {
+  if (kind == media::MediaRecordKind::MEDIA_REC_ATTACH) {
     PublishState();
   }
 }
 
 bool CWmpPlugin::SendToTarget(std::span<const std::byte> record) {
-  return target_ != MediaTarget::kNone && SendRecord(record, target_window_);
+  return target_ != MediaTarget::MEDIA_TARGET_NONE && SendRecord(record, target_window_);
 }
 
 bool CWmpPlugin::SendRecord(std::span<const std::byte> record, HWND window) {
@@ -114,7 +115,7 @@ bool CWmpPlugin::SendRecord(std::span<const std::byte> record, HWND window) {
     return false;
   }
   platform::COPYDATASTRUCT copy;
-  copy.dwData = window == lock_window_ ? media::kLockScreenCopyDataId : media::kHomeCopyDataId;
+  copy.dwData = window == lock_window_ ? media::MEDIA_PLAYER_LOCKSCREEN_COPYDATA_ID : media::MEDIA_PLAYER_COPYDATA_ID;
   copy.cbData = static_cast<platform::DWORD>(record.size());
   copy.lpData = record.data();
   platform::SendMessage(window, platform::WM_COPYDATA, static_cast<platform::WPARAM>(command_window_.Id()),

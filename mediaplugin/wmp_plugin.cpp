@@ -45,8 +45,8 @@ HRESULT CWmpPlugin::New(const platform::IID& iid, void** object) {
 
 void CWmpPlugin::ResetStateRecord() {
   state_ = media::MediaStateRecord{};
-  state_.header = {sizeof(media::MediaStateRecord), media::MediaRecordKind::kState};
-  state_.play_state = MediaPlayState::kNone;
+  state_.header = {sizeof(media::MediaStateRecord), media::MediaRecordKind::MEDIA_REC_STATE};
+  state_.play_state = MediaPlayState::MEDIA_STATE_NONE;
 }
 
 HRESULT CWmpPlugin::SetCore(media::IWMPCore* core) {
@@ -76,8 +76,8 @@ HRESULT CWmpPlugin::Destroy() {
   StopPositionTimer();
   ResetStateRecord();
   PublishState();
-  NotifyTarget(media::MediaRecordKind::kDetach);
-  target_ = media::MediaTarget::kNone;
+  NotifyTarget(media::MediaRecordKind::MEDIA_REC_DETACH);
+  target_ = media::MediaTarget::MEDIA_TARGET_NONE;
   target_window_ = platform::HWND();
   destroyed_ = true;
   return platform::S_OK;
@@ -106,17 +106,17 @@ HRESULT CWmpPlugin::TranslateAccelerator(platform::MSG* /*message*/) {
 void CWmpPlugin::OpenStateChange(std::int32_t open_state) {
   const auto state = static_cast<media::PlayerOpenState>(open_state);
   if (state == media::PlayerOpenState::kPlaylistOpenNoMedia || state == media::PlayerOpenState::kMediaOpen) {
-    PostOwnCommand(MediaCommand::kRefresh);
+    PostOwnCommand(MediaCommand::MEDIA_CMD_REFRESH);
   }
 }
 
 void CWmpPlugin::CurrentPlaylistChange(std::int32_t /*change*/) {
-  PostOwnCommand(MediaCommand::kRefresh);
+  PostOwnCommand(MediaCommand::MEDIA_CMD_REFRESH);
 }
 
 void CWmpPlugin::MediaError(platform::IUnknown* /*media*/) {
   static_cast<void>(StartIdleTimer());
-  state_.play_state = MediaPlayState::kIdle;
+  state_.play_state = MediaPlayState::MEDIA_STATE_IDLE;
   // Positions go out only while playing.
   StopPositionTimer();
   PublishState();

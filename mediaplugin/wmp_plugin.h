@@ -18,6 +18,7 @@
 
 #include "include/media/media_records.h"
 #include "include/media/player_interfaces.h"
+#include "mediaplugin/xme_memory.h"
 #include "platform/base/bstr.h"
 #include "platform/base/com_object.h"
 #include "platform/base/ref_ptr.h"
@@ -25,7 +26,7 @@
 
 namespace mediaplugin {
 
-class CWmpPlugin final : public platform::ComObject<media::IWMPPluginUI, media::IWMPEvents> {
+class CWmpPlugin final : public platform::ComObject<media::IWMPPluginUI, media::IWMPEvents>, public XmeAllocated {
  public:
   // Makes the object and its command window and hands out `iid`. The window's failure (the platform's
   // last error as an HRESULT) or a refused `iid` destroys the object.
@@ -98,7 +99,7 @@ class CWmpPlugin final : public platform::ComObject<media::IWMPPluginUI, media::
   platform::HWND command_window_;
   platform::HWND home_window_;
   platform::HWND lock_window_;
-  media::MediaTarget target_ = media::MediaTarget::kNone;
+  media::MediaTarget target_ = media::MediaTarget::MEDIA_TARGET_NONE;
   // The window that got the current target's attach; none with kind kNone.
   platform::HWND target_window_;
   platform::RefPtr<media::IWMPCore> core_;

@@ -154,6 +154,7 @@ void DesktopView::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     } else if (down && binding.action == ViewKey::kScreenshot) {
       std::string failure;
       const std::string file = "atrium-sim-" + std::to_string(++screenshots_) + ".png";
+      phone_.ThePrompts().PaintInFront();
       phone_.TheShell().PaintTopBarInFront();
       if (WriteScreenshot(file, &failure)) {
         std::printf("screenshot %s\n", file.c_str());
@@ -175,6 +176,10 @@ void DesktopView::Present() {
   const std::vector<platform::RECT> damage = platform::TakeScreenDamage();
   if (shown_ && damage.empty()) {
     return;
+  }
+  if (phone_.ThePrompts().IsShowing()) {
+    phone_.ThePrompts().PaintInFront();
+    platform::TakeScreenDamage();  // the card's own drawing; the whole screen is read below
   }
   const platform::RECT bar = TopBarRect(phone_.Mode());
   const bool bar_touched = std::any_of(damage.begin(), damage.end(), [&bar](const platform::RECT& area) {

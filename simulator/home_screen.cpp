@@ -25,6 +25,9 @@ std::string WhatThePlatformSaw() {
   for (const std::u16string& path : platform::TakeMissingFiles()) {
     seen += "; missing " + platform::Utf16ToUtf8(path);
   }
+  for (const std::u16string& path : platform::TakeUnreadableFiles()) {
+    seen += "; unreadable " + platform::Utf16ToUtf8(path);
+  }
   if (const std::optional<platform::XmlParseFailure> xml = platform::TakeXmlParseFailure()) {
     seen += "; XML error at line " + std::to_string(xml->line) + ", column " + std::to_string(xml->column) + ": " +
             xml->reason;

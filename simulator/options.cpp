@@ -21,7 +21,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, int* status) {
   app.add_option("--zoom", options.zoom, "Pixels of the desktop window per pixel of the phone")
       ->check(CLI::Range(1, kMaxZoom));
   app.add_option("--data", data, "Folder that keeps the phone's registry, stores and files");
-  app.add_option("--script", script, "Script to run, - for standard input; the home screen starts stopped");
+  CLI::Option* script_option =
+      app.add_option("--script", script, "Script to run, - for standard input; the home screen starts stopped");
+  std::uint64_t monkey = 0;
+  options.monkey_events = kDefaultMonkeyEvents;
+  CLI::Option* monkey_option =
+      app.add_option("--monkey", monkey, "Drives a new phone headless with the random events of this seed")
+          ->excludes(script_option);
+  app.add_option("--events", options.monkey_events, "How many events the monkey plays")
+      ->needs(monkey_option)
+      ->default_str(std::to_string(kDefaultMonkeyEvents));
   app.add_flag("--headless", options.headless, "No window; the manual clock, so every run gives the same output");
   try {
     app.parse(argc, argv);
@@ -32,14 +41,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, int* status) {
   }
   options.style = *StyleFromName(style);
   options.style_given = app.count("--style") > 0;
-  const std::string size = !screen.empty() ? screen : options.style == Style::kLumen ? "240x320" : "480x800";
-  const std::optional<ScreenMode> mode = ScreenModeFromText(size);
-  if (!mode) {
-    std::fprintf(stderr, "--screen: %s is not 240x320, 480x800 or either turned\n", size.c_str());
-    *status = static_cast<int>(ExitStatus::kBadInput);
-    return std::nullopt;
+  if (app.count("--monkey") > 0) {
+    options.monkey = monkey;
   }
-  options.mode = *mode;
+  options.mode = DefaultScreen(options.style);
+  if (!screen.empty()) {
+    const std::optional<ScreenMode> mode = ScreenModeFromText(screen);
+    if (!mode) {
+      std::fprintf(stderr, "--screen: %s is not 240x320, 480x800 or either turned\n", screen.c_str());
+      *status = static_cast<int>(ExitStatus::kBadInput);
+      return std::nullopt;
+    }
+    options.mode = *mode;
+    options.screen_given = true;
+  }
   if (!data.empty()) {
     options.data = data;
   }

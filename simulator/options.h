@@ -2,6 +2,7 @@
 
 // The simulator's command line.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,12 +15,18 @@ namespace simulator {
 struct Options {
   Style style = Style::kSlate;
   ScreenMode mode;
+  bool screen_given = false;  // --screen was on the command line; else mode is the style's default
   int zoom = 1;
   std::optional<std::filesystem::path> data;
   std::optional<std::string> script;  // "-" for standard input
   bool headless = false;
   bool style_given = false;  // --style was on the command line
+  // --monkey: the seed of a monkey run, and its number of events.
+  std::optional<std::uint64_t> monkey;
+  std::uint64_t monkey_events = 0;
 };
+
+constexpr std::uint64_t kDefaultMonkeyEvents = 1000;
 
 constexpr int kMaxZoom = 4;
 

@@ -63,7 +63,8 @@ platform::HRESULT Phone::Boot() {
   // Calls and the mail application's requests start nothing either; they are shown as launches.
   platform::SetPhoneRequestObserver(
       [this](const platform::PhoneRequest& request) { launches_.Record(Launch{request.target, request.arguments}); });
-  platform::SetPromptPresenter([this](const platform::PromptRecord& prompt) { return prompts_.Present(prompt); });
+  platform::SetPromptPresenter(
+      [this](const platform::PromptRecord& prompt) { return prompts_.Present(prompt, mode_); });
   shell_->SetRestartHandler([this] { Restart(); });
   Settle();
   return platform::S_OK;
@@ -167,6 +168,11 @@ void Phone::SetPower(PowerState state) {
 }
 
 void Phone::KeyDown(const PhoneKey& key) {
+  // A prompt is modal: its card takes every key while it shows.
+  if (prompts_.IsShowing()) {
+    prompts_.Key(key);
+    return;
+  }
   switch (key.route) {
     case KeyRoute::kDesktop:
       platform::PostMessage(shell_->Desktop(), platform::WM_KEYDOWN, key.code, kKeyRepeatCount);
@@ -187,6 +193,9 @@ void Phone::KeyDown(const PhoneKey& key) {
 }
 
 void Phone::KeyUp(const PhoneKey& key) {
+  if (prompts_.IsShowing()) {
+    return;
+  }
   if (key.route == KeyRoute::kDesktop) {
     platform::PostMessage(shell_->Desktop(), platform::WM_KEYUP, key.code,
                           kKeyRepeatCount | kKeyWasDown | kKeyTransitionUp);

@@ -10,15 +10,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "include/media/media_records.h"
 #include "platform/base/utf.h"
-#include "platform/registry/registry.h"
-#include "platform/registry/registry_helpers.h"
 #include "platform/windowing/control.h"
 #include "platform/windowing/messages.h"
 #include "platform/windowing/window_tree.h"
 #include "simulator/player/player_library.h"
-#include "simulator/window_search.h"
 
 extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX declares it nowhere else.
 
@@ -113,14 +109,8 @@ bool PlayerProcess::Start(const std::vector<std::u16string>& arguments, std::str
     *failure = "this phone has no player program";
     return false;
   }
-  ++launch_mark_;
-  if (platform::Failed(
-          platform::RegistrySetDWORD(platform::HKEY_CURRENT_USER, kPlayerKey, kLaunchMarkValue, launch_mark_))) {
-    *failure = "cannot write the player's launch mark";
-    return false;
-  }
   std::vector<std::string> words = {program_->program.string(), program_->socket, program_->system_folder.string(),
-                                    program_->files_folder.string(), std::to_string(launch_mark_)};
+                                    program_->files_folder.string()};
   for (const std::u16string& argument : arguments) {
     words.push_back(platform::Utf16ToUtf8(argument));
   }
@@ -141,29 +131,7 @@ bool PlayerProcess::Start(const std::vector<std::u16string>& arguments, std::str
     Kill(failure);
     return false;
   }
-  // The player learns its library from here: a joining process gets the registry's tree a moment after
-  // it joined, so what it reads at once may not be there yet.
-  for (const PlayerTrackRecord& track : ReadLibrary()) {
-    if (!Send(PlayerCommand::kAddTrack, &track, sizeof(track))) {
-      *failure = "the player refuses its library";
-      return false;
-    }
-  }
-  IntroduceHomeScreen();
   return true;
-}
-
-void PlayerProcess::IntroduceHomeScreen() {
-  // The plug-in looks for the home screen by walking the desktop's children, which this platform does
-  // not show across processes; so the shell registers the running home screen's event window for it, as
-  // the home screen itself does when it starts after the player.
-  const platform::HWND event_window = FindWindowOfClass(media::kHomeEventWindowClass);
-  const platform::HWND command_window = platform::FindWindow(media::kCommandWindowClass, media::kCommandWindowTitle);
-  if (event_window && command_window) {
-    platform::PostMessage(command_window, static_cast<platform::UINT>(media::MediaCommand::kRegister),
-                          static_cast<platform::WPARAM>(media::MediaTarget::kHome),
-                          static_cast<platform::LPARAM>(event_window.Id()));
-  }
 }
 
 bool PlayerProcess::AddTrack(const PlayerTrack& track, std::string* failure) {

@@ -3,7 +3,7 @@
 // The media player as a second program: the one launch that starts a host program. The simulator
 // starts it when the home screen launches the player, or when a script says so, unless it runs already;
 // it joins the simulator's window namespace. The player's library is kept in the registry
-// (player_library.h) and handed to each player as it starts. UI thread only.
+// (player_library.h), which each player reads as it starts. UI thread only.
 
 #include <filesystem>
 #include <optional>
@@ -48,8 +48,8 @@ class PlayerProcess {
   void SetProgram(std::optional<PlayerProgram> program) { program_ = std::move(program); }
 
   // Starts the player with `arguments` (one word each) and waits, a bounded time, for its main window,
-  // serving sends meanwhile; then hands it the library. True at once when it runs already; false with the
-  // reason when it cannot be started or shows no window.
+  // serving sends meanwhile. True at once when it runs already; false with the reason when it cannot be
+  // started or shows no window.
   bool Start(const std::vector<std::u16string>& arguments, std::string* failure);
   // Adds the track to the library, and hands it to a running player; false with the reason otherwise.
   bool AddTrack(const PlayerTrack& track, std::string* failure);
@@ -63,15 +63,11 @@ class PlayerProcess {
   bool IsRunning();
 
  private:
-  // Registers the running home screen, if any, with the player's plug-in.
-  static void IntroduceHomeScreen();
   // Polls `done` for up to `host_milliseconds` of host time, serving this thread's messages.
   static bool WaitFor(bool (*done)(), int host_milliseconds);
 
   std::optional<PlayerProgram> program_;
   pid_t pid_ = 0;
-  // Counts the starts; the player waits for this number (player_link.h).
-  platform::DWORD launch_mark_ = 0;
 };
 
 }  // namespace simulator

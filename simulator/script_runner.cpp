@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/base/utf.h"
@@ -134,33 +135,53 @@ void ScriptRunner::Report(int line, const std::string& message) const {
 
 ExitStatus ScriptRunner::RunScript(std::string_view text) {
   std::vector<ScriptError> errors;
-  const std::vector<Command> commands = ParseScript(text, &errors);
+  commands_ = ParseScript(text, &errors);
   for (const ScriptError& error : errors) {
     Report(error.line, error.message);
   }
   if (!errors.empty()) {
     return ExitStatus::kBadInput;
   }
-  ExitStatus status = ExitStatus::kSuccess;
-  for (const Command& command : commands) {
-    if (command.kind == CommandKind::kKill) {
-      Kill(status);
-    }
-    bool expect_failed = false;
-    std::string error;
-    const bool done = Execute(command, &expect_failed, &error);
-    phone_.Settle();
-    if (!error.empty()) {
-      Report(command.line, error);
-    }
-    if (!done || expect_failed) {
-      status = ExitStatus::kFailed;
-    }
-    if (!done) {
-      break;
-    }
+  next_ = 0;
+  status_ = ExitStatus::kSuccess;
+  stopped_ = false;
+  ShellPrompts& prompts = phone_.ThePrompts();
+  ShellPrompts::ModalLoop outer =
+      prompts.SetModalLoop([this](const std::function<bool()>& answered) { RunWhilePrompting(answered); });
+  while (!stopped_ && next_ < commands_.size()) {
+    RunNext();
   }
-  return status;
+  prompts.SetModalLoop(std::move(outer));
+  return status_;
+}
+
+void ScriptRunner::RunNext() {
+  const Command& command = commands_[next_++];
+  if (command.kind == CommandKind::kKill) {
+    Kill(status_);
+  }
+  bool expect_failed = false;
+  std::string error;
+  const bool done = Execute(command, &expect_failed, &error);
+  phone_.Settle();
+  if (!error.empty()) {
+    Report(command.line, error);
+  }
+  if (!done || expect_failed) {
+    status_ = ExitStatus::kFailed;
+  }
+  stopped_ = stopped_ || !done;
+}
+
+void ScriptRunner::RunWhilePrompting(const std::function<bool()>& answered) {
+  const auto restarts_home = [](CommandKind kind) {
+    return kind == CommandKind::kStart || kind == CommandKind::kStartFails || kind == CommandKind::kStop ||
+           kind == CommandKind::kKill;
+  };
+  while (!answered() && !stopped_ && next_ < commands_.size() && !restarts_home(commands_[next_].kind)) {
+    RunNext();
+    phone_.ThePrompts().PaintInFront();
+  }
 }
 
 void ScriptRunner::RunInteractive(std::istream& input) {
@@ -424,6 +445,7 @@ bool ScriptRunner::ExecuteRegistry(const Command& command, bool* expect_failed, 
 
 bool ScriptRunner::ExecuteFile(const Command& command, std::string* error) {
   if (command.kind == CommandKind::kScreenshot) {
+    phone_.ThePrompts().PaintInFront();
     phone_.TheShell().PaintTopBarInFront();
     return WriteScreenshot(command.words[0], error);
   }

@@ -4,6 +4,7 @@
 // wrong`; dumps go to standard output. UI thread only.
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -40,6 +41,11 @@ class ScriptRunner {
   void RunInteractive(std::istream& input);
 
  private:
+  // The next command of the script; sets stopped_ when the script cannot go on.
+  void RunNext();
+  // The modal loop of a prompt: the script's next commands until the prompt is answered, the script ends
+  // or a command would start or stop the home screen under it.
+  void RunWhilePrompting(const std::function<bool()>& answered);
   // False with the reason for a command that could not be carried out; `expect_failed` for an expect.
   bool Execute(const Command& command, bool* expect_failed, std::string* error);
   bool ExecuteRegistry(const Command& command, bool* expect_failed, std::string* error);
@@ -59,6 +65,10 @@ class ScriptRunner {
 
   Phone& phone_;
   std::string file_;
+  std::vector<Command> commands_;
+  std::size_t next_ = 0;
+  ExitStatus status_ = ExitStatus::kSuccess;
+  bool stopped_ = false;
   std::filesystem::path folder_;
   // How many launches and home-state messages the last expect-launches and expect-home-state saw.
   std::size_t launches_seen_ = 0;

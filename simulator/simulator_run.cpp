@@ -1,10 +1,13 @@
 #include "simulator/simulator_run.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <sstream>
@@ -15,12 +18,14 @@
 #include <unistd.h>
 
 #include "platform/base/last_error.h"
+#include "platform/base/utf.h"
 #include "platform/clock/control.h"
 #include "platform/registry/control.h"
 #include "platform/windowing/control.h"
 #include "simulator/data_folder.h"
 #include "simulator/desktop_view.h"
 #include "simulator/error_text.h"
+#include "simulator/monkey.h"
 #include "simulator/phone_setup.h"
 #include "simulator/script_runner.h"
 
@@ -146,15 +151,25 @@ int RunWindow(Phone& phone, const Options& options, const std::optional<std::str
   }
   // The reading thread may wait for input until the process ends, so the lines outlive this run.
   static auto* const typed = new TypedLines();
-  constexpr platform::DWORD kTurn = 16;
-  while (!view->IsClosed() && !stop_requested) {
+  const auto turn = [&phone, &view] {
+    constexpr platform::DWORD kTurn = 16;
     view->PumpFor(kTurn, stop_requested);
     const std::string lines = typed->Take();
     if (!lines.empty()) {
       std::istringstream input(lines);
       ScriptRunner(phone, "stdin", std::filesystem::current_path()).RunInteractive(input);
     }
+  };
+  // A prompt waits for the person at the window, who may also type its answer.
+  phone.ThePrompts().SetModalLoop([&view, &turn](const std::function<bool()>& answered) {
+    while (!answered() && !view->IsClosed() && !stop_requested) {
+      turn();
+    }
+  });
+  while (!view->IsClosed() && !stop_requested) {
+    turn();
   }
+  phone.ThePrompts().SetModalLoop({});
   return static_cast<int>(ExitStatus::kSuccess);
 }
 
@@ -168,16 +183,44 @@ int RunTour(Phone& phone) {
   return static_cast<int>(status);
 }
 
+// The phone's pictures for the monkey to copy in: the device's own artwork, in a fixed order.
+std::vector<std::filesystem::path> MonkeyPictures(const std::filesystem::path& system) {
+  std::vector<std::filesystem::path> pictures;
+  std::error_code error;
+  for (std::filesystem::directory_iterator file(system / "Windows", error), end; !error && file != end;
+       file.increment(error)) {
+    if (file->path().extension() == ".png") {
+      pictures.push_back(file->path());
+    }
+  }
+  std::sort(pictures.begin(), pictures.end());
+  return pictures;
+}
+
+int RunMonkeyOn(Phone& phone, const Options& options, Style style, const std::filesystem::path& system, bool player) {
+  std::string name = platform::Utf16ToUtf8(DisplayStyleName(style));
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  MonkeyRun run;
+  run.seed = *options.monkey;
+  run.events = options.monkey_events;
+  run.options =
+      "--style " + name + " --screen " + std::to_string(options.mode.width) + "x" + std::to_string(options.mode.height);
+  run.pictures = MonkeyPictures(system);
+  run.player = player;
+  run.replay = std::filesystem::current_path() / ("monkey-" + name + "-" + std::to_string(run.seed) + ".script");
+  return static_cast<int>(RunMonkey(phone, run));
+}
+
 }  // namespace
 
 int RunSimulator(const Options& options) {
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
-  const bool tour = !options.headless && !options.script && !HasDisplay();
+  const bool tour = !options.headless && !options.script && !options.monkey && !HasDisplay();
   if (tour) {
     std::printf("no display: playing a short tour headless\n");
   }
-  const bool headless = options.headless || tour;
+  const bool headless = options.headless || tour || options.monkey;
   if (headless) {
     platform::SelectManualClock();
     platform::SetWallTime(kHeadlessStart);
@@ -207,7 +250,17 @@ int RunSimulator(const Options& options) {
                  ErrorText(platform::GetLastError()).c_str());
   }
   const Style style = options.style_given ? options.style : InstalledStyle().value_or(options.style);
-  Phone phone(PhoneSetup{style, options.mode, headless, player});
+  // A phone set up in Lumen keeps its small screen when started again without --screen.
+  const ScreenMode mode = options.screen_given ? options.mode : DefaultScreen(style);
+  if (!StyleFitsScreen(style, mode)) {
+    std::fprintf(stderr, "Lumen runs at 240x320 or 320x240 only, not at %ldx%ld: start it with --screen 240x320\n",
+                 static_cast<long>(mode.width), static_cast<long>(mode.height));
+    return static_cast<int>(ExitStatus::kBadInput);
+  }
+  if (const std::optional<std::string_view> note = StyleStartNote(style)) {
+    std::printf("%.*s\n", static_cast<int>(note->size()), note->data());
+  }
+  Phone phone(PhoneSetup{style, mode, headless, player});
   int status = static_cast<int>(ExitStatus::kSuccess);
   if (data->IsFresh() || options.style_given) {
     status = static_cast<int>(InstallStyleDefaults(phone, style, system));
@@ -217,7 +270,7 @@ int RunSimulator(const Options& options) {
     std::fprintf(stderr, "%s: cannot read the script\n", options.script->c_str());
     return static_cast<int>(ExitStatus::kBadInput);
   }
-  if (data->IsFresh() && !options.script && status == 0) {
+  if (data->IsFresh() && !options.script && !options.monkey && status == 0) {
     status = static_cast<int>(InstallSampleContent(phone, system));
   }
   data->MarkSetUp();
@@ -227,6 +280,8 @@ int RunSimulator(const Options& options) {
   }
   if (tour) {
     status = RunTour(phone);
+  } else if (options.monkey) {
+    status = RunMonkeyOn(phone, options, style, system, player.has_value());
   } else if (headless) {
     ScriptRunner runner(phone, *options.script, std::filesystem::path(*options.script).parent_path());
     status = static_cast<int>(runner.RunScript(*script));

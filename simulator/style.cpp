@@ -37,4 +37,26 @@ std::u16string_view DisplayStyleName(Style style) {
   return kStyles.front().setting;
 }
 
+ScreenMode DefaultScreen(Style style) {
+  return style == Style::kLumen ? ScreenMode{kSmallScreenShort, kSmallScreenLong, kBaseDpi}
+                                : ScreenMode{kLargeScreenShort, kLargeScreenLong, kHighDpi};
+}
+
+bool StyleFitsScreen(Style style, const ScreenMode& mode) {
+  if (style != Style::kLumen) {
+    return true;
+  }
+  const bool portrait = mode.width == kSmallScreenShort && mode.height == kSmallScreenLong;
+  const bool landscape = mode.width == kSmallScreenLong && mode.height == kSmallScreenShort;
+  return portrait || landscape;
+}
+
+std::optional<std::string_view> StyleStartNote(Style style) {
+  if (style != Style::kLumen) {
+    return std::nullopt;
+  }
+  return "Lumen is driven by keys: Up and Down move between plug-ins, Left and Right between pages, Enter acts "
+         "on the page";
+}
+
 }  // namespace simulator

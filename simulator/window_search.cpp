@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/base/case_compare.h"
+#include "platform/windowing/paint.h"
 #include "platform/windowing/window_class.h"
 #include "platform/windowing/window_position.h"
 #include "platform/windowing/window_tree.h"
@@ -62,7 +63,28 @@ std::size_t CountUnder(HWND window) {
   return count;
 }
 
+void InvalidateUnder(HWND window, const platform::RECT& area) {
+  if (!platform::IsWindowVisible(window)) {
+    return;
+  }
+  platform::RECT rect;
+  if (platform::GetWindowRect(window, &rect) && rect.left < area.right && area.left < rect.right &&
+      rect.top < area.bottom && area.top < rect.bottom) {
+    platform::InvalidateRect(window, nullptr, true);
+  }
+  for (HWND child = platform::GetWindow(window, platform::GW_CHILD); child;
+       child = platform::GetWindow(child, platform::GW_HWNDNEXT)) {
+    InvalidateUnder(child, area);
+  }
+}
+
 }  // namespace
+
+void InvalidateWindowsUnder(const platform::RECT& screen_area) {
+  for (HWND window = FirstTopLevel(); window; window = platform::GetWindow(window, platform::GW_HWNDNEXT)) {
+    InvalidateUnder(window, screen_area);
+  }
+}
 
 std::size_t CountWindows() {
   std::size_t count = 0;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/base/geometry.h"
 #include "platform/base/handle.h"
 #include "platform/windowing/messages.h"
 
@@ -19,5 +20,8 @@ platform::HWND FindWindowOfClass(std::u16string_view class_name);
 
 // Every window under the top-level windows, these included.
 std::size_t CountWindows();
+
+// Asks every visible window that overlaps `screen_area` to paint itself again: what lay over them has gone.
+void InvalidateWindowsUnder(const platform::RECT& screen_area);
 
 }  // namespace simulator

@@ -14,6 +14,8 @@ from pathlib import Path
 
 import artwork
 import layout_builder
+import lumen
+import lumen_clock
 import quartz
 import slate
 
@@ -37,10 +39,13 @@ PLUGIN_ICONS = (
     (2234, 2235, "voicemail"),
     (2236, 2237, "text"),
     (2238, 2239, "email"),
+    (2240, 2241, "texts"),
     (2212, 2213, "photos"),
     (2214, 2215, "favorites"),
     (2216, 2217, "broadcast"),
     (2218, 2219, "presence"),
+    (2220, 2221, "weather"),
+    (2222, 2223, "live"),
 )
 # Pictures of pages and of the clock: (id, icon).
 PAGE_PICTURES = (
@@ -81,6 +86,8 @@ PAGE_PICTURES = (
     (2463, "allday_conflict"),
     (2464, "addappointment"),
     (2465, "noappointments"),
+    # The sample weather service's pages.
+    (2470, "weather"),
 )
 # Small images of the clock and of the music page (the action select offers): (id, icon).
 CLOCK_IMAGES = ((2400, "alarm"), (2401, "wifi"), (2410, "pause"), (2411, "play"),
@@ -91,7 +98,7 @@ CLOCK_IMAGES = ((2400, "alarm"), (2401, "wifi"), (2410, "pause"), (2411, "play")
 # The Windows Live client's pictures in the Windows folder: (file, icon, page picture or small icon).
 WINDOWS_LIVE_PICTURES = (
     [(f"Plaza_WindowsLive_{name}.png", icon, True) for name, icon in
-     (("Signin", "profile"), ("Messenger", "text"), ("Profile", "profile"), ("Sync", "sync"),
+     (("Signin", "live"), ("Messenger", "text"), ("Profile", "presence"), ("Sync", "sync"),
       ("Search", "browser"))]
     + [(f"Plaza_WindowsLive_presence_{state}.png", "presence", False) for state in
        ("offline", "online", "busy", "berightback", "away", "onthephone", "outtolunch", "unknown")]
@@ -156,6 +163,11 @@ def main(arguments):
     for name, width, height in SAMPLE_PICTURES:
         svg = (DEVICE / "art" / "samples" / f"{name}.svg").read_text(encoding="utf-8")
         renderer.add(f"windows/atrium_sample_{name}.png", svg, width, height)
+    for file, svg, width, height in lumen.windows_pictures([icon for _, icon in PAGE_PICTURES],
+                                                           [icon for _, icon in CLOCK_IMAGES]):
+        renderer.add(f"windows/{file}", svg, width, height)
+    for file, svg, width, height in lumen_clock.windows_pictures():
+        renderer.add(f"windows/{file}", svg, width, height)
     for file, icon, page in WINDOWS_LIVE_PICTURES:
         if page:
             renderer.add(f"windows/{file}", artwork.picture_svg(icon), artwork.PICTURE_PIXELS, artwork.PICTURE_PIXELS)

@@ -27,6 +27,7 @@ FRAME_RATE = 12
 
 PLUGINS = (
     ("Clock", "clock"),
+    ("MessageCenter", "pages"),
     ("Settings", "pages"),
     ("OperatorServices", "pages"),
     ("WelcomeCenter", "pages"),

@@ -26,6 +26,7 @@ FRAME_RATE = 12
 # Plug-ins of the form: (layout name, kind of page). The layout name is the plug-in class's name.
 PLUGINS = (
     ("Clock", "clock"),
+    ("MessageCenter", "pages"),
     ("Settings", "pages"),
     ("OperatorServices", "pages"),
     ("WelcomeCenter", "pages"),

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "home/host/lumen/lumen_frame.h"
 #include "home/host/navbar/nav_bar_frame.h"
 #include "platform/base/case_compare.h"
 
@@ -16,6 +17,7 @@ struct DisplayStyleRow {
 constexpr std::array kDisplayStyleTable{
     DisplayStyleRow{u"Slate", &CreateNavBarFrame},
     DisplayStyleRow{u"Quartz", &CreateNavBarFrame},
+    DisplayStyleRow{u"Lumen", &CreateLumenFrame},
 };
 
 }  // namespace

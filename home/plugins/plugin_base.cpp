@@ -1,5 +1,6 @@
 #include "home/plugins/plugin_base.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -132,6 +133,15 @@ platform::HRESULT CPlugin::CreateViews(ITimerService* host, framework::CControl*
   RETURN_IF_FAILED(hr);
   RETURN_IF_FAILED(platform::StringCchPrintf(layout, u"%sCondensed", name_));
   return condensed_view_->Initialize(this, host, frame_, container, &condensed_settings_, layout.data());
+}
+
+void CPlugin::SetDefaultIcons(std::u16string_view list) {
+  auto copy = std::make_unique_for_overwrite<char16_t[]>(list.size() + 1);
+  std::copy(list.begin(), list.end(), copy.get());
+  copy[list.size()] = 0;
+  icon_list_ = std::move(copy);
+  icons_.fill(nullptr);
+  SplitString(icon_list_.get(), kListSeparator, icons_);
 }
 
 platform::HRESULT CPlugin::LoadIcons(CRegistryKey* key) {

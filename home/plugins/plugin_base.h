@@ -85,6 +85,8 @@ class CPlugin : public IPlugin, public ITimerSink {
   void SetClassId(const platform::CLSID* class_id) { class_id_ = class_id; }
   // For a type whose name is configured; set before Initialize, and it must outlive the plug-in.
   void SetName(const char16_t* name) { name_ = name; }
+  // The icons, ';' between them, when the configuration names none ("ICONPATHS"); set before Initialize.
+  void SetDefaultIcons(std::u16string_view list);
   CPluginModel* Model() const { return model_.Get(); }
   IPluginView* ExpandedView() const { return expanded_view_.Get(); }
   IPluginView* CondensedView() const { return condensed_view_.Get(); }

@@ -10,12 +10,15 @@
 #include "home/plugins/custom/custom_plugin.h"
 #include "home/plugins/custom/custom_views.h"
 #include "home/plugins/favorites/favorites_plugin.h"
+#include "home/plugins/message_center/message_center_plugin.h"
+#include "home/plugins/music/lumen_music_views.h"
 #include "home/plugins/music/music_plugin.h"
 #include "home/plugins/music/music_views.h"
 #include "home/plugins/notifications/notification_list_plugin.h"
 #include "home/plugins/notifications/notification_plugin.h"
 #include "home/plugins/notifications/notification_views.h"
 #include "home/plugins/outside/outside_plugin.h"
+#include "home/plugins/photos/lumen_photo_views.h"
 #include "home/plugins/photos/photo_views.h"
 #include "home/plugins/photos/photos_plugin.h"
 #include "home/plugins/plugin_list.h"
@@ -26,6 +29,7 @@
 #include "home/plugins/view_factory.h"
 #include "home/plugins/views/condensed_view.h"
 #include "home/plugins/views/expanded_view.h"
+#include "home/plugins/views/lumen_expanded_view.h"
 #include "home/plugins/windows_live/windows_live_plugin.h"
 #include "platform/base/ref_ptr.h"
 
@@ -33,6 +37,7 @@ namespace home {
 namespace {
 
 // Plug-in class ids as the view tables carry them.
+constexpr char16_t kMessageCenterId[] = u"{3FD3C828-753F-48f9-BEA9-6201F64B5F58}";
 constexpr char16_t kSettingsId[] = u"{1DE8DD6B-D74D-4d2e-A8C3-72439F2B8402}";
 constexpr char16_t kOperatorServicesId[] = u"{C5A51777-B837-447d-8947-FAF3FF9D570B}";
 constexpr char16_t kClockId[] = u"{892B90CB-9806-427e-8BED-F45C6A9E576B}";
@@ -58,6 +63,7 @@ platform::RefPtr<IPluginView> MakeView() {
 
 // The Slate and Quartz styles share their expanded views.
 constexpr ViewFactoryRow kSharedExpandedViews[] = {
+    {kMessageCenterId, MakeView<CExpandedView>},
     {kSettingsId, MakeView<CExpandedView>},
     {kOperatorServicesId, MakeView<CExpandedView>},
     {kClockId, MakeView<CClockExpandedView>},
@@ -76,12 +82,23 @@ constexpr ViewFactoryRow kSharedExpandedViews[] = {
     {kCellBroadcastId, MakeView<CExpandedView>},
     {kCustomId, CCustomExpandedView::Create},
 };
+// The pictorial style has no view for the notification-type, test, custom and welcome plug-ins, so they
+// do not load there.
+constexpr ViewFactoryRow kLumenExpandedViews[] = {
+    {kMessageCenterId, MakeView<CLumenExpandedView>}, {kPhotosId, CLumenPhotoView::Create},
+    {kSettingsId, MakeView<CLumenExpandedView>},      {kOperatorServicesId, MakeView<CLumenExpandedView>},
+    {kNotificationId, MakeView<CLumenExpandedView>},  {kMusicId, CLumenMusicView::Create},
+    {kCalendarId, MakeView<CLumenExpandedView>},      {kWindowsLiveId, MakeView<CLumenExpandedView>},
+    {kFavoritesId, MakeView<CLumenExpandedView>},     {kClockId, CLumenClockView::Create},
+};
 constexpr StyleViewRow kExpandedViews[] = {
+    {u"Lumen", kLumenExpandedViews},
     {u"Slate", kSharedExpandedViews},
     {u"Quartz", kSharedExpandedViews},
 };
 
 constexpr ViewFactoryRow kSlateCondensedViews[] = {
+    {kMessageCenterId, MakeView<CCondensedView>},
     {kSettingsId, MakeView<CCondensedView>},
     {kOperatorServicesId, MakeView<CCondensedView>},
     {kClockId, MakeView<CCondensedView>},
@@ -101,24 +118,19 @@ constexpr ViewFactoryRow kSlateCondensedViews[] = {
     {kCustomId, CCustomCondensedView::Create},
 };
 constexpr ViewFactoryRow kQuartzCondensedViews[] = {
-    {kSettingsId, MakeView<CCondensedView>},
-    {kOperatorServicesId, MakeView<CCondensedView>},
-    {kClockId, MakeView<CClockCondensedView>},
-    {kWelcomeCenterId, MakeView<CCondensedView>},
-    {kMusicId, MakeView<CCondensedView>},
-    {kCalendarId, MakeView<CCondensedView>},
-    {kPhotosId, MakeView<CCondensedView>},
-    {kFavoritesId, MakeView<CCondensedView>},
-    {kNotificationId, MakeView<CNotificationCondensedView>},
-    {kPhoneId, MakeView<CCountBadgeCondensedView>},
-    {kVoicemailId, MakeView<CCountBadgeCondensedView>},
-    {kTextId, MakeView<CCountBadgeCondensedView>},
-    {kEmailId, MakeView<CCountBadgeCondensedView>},
-    {kTestUiId, MakeView<CCondensedView>},
-    {kWindowsLiveId, MakeView<CCondensedView>},
+    {kMessageCenterId, MakeView<CCondensedView>},    {kSettingsId, MakeView<CCondensedView>},
+    {kOperatorServicesId, MakeView<CCondensedView>}, {kClockId, MakeView<CClockCondensedView>},
+    {kWelcomeCenterId, MakeView<CCondensedView>},    {kMusicId, MakeView<CCondensedView>},
+    {kCalendarId, MakeView<CCondensedView>},         {kPhotosId, MakeView<CCondensedView>},
+    {kFavoritesId, MakeView<CCondensedView>},        {kNotificationId, MakeView<CNotificationCondensedView>},
+    {kPhoneId, MakeView<CCountBadgeCondensedView>},  {kVoicemailId, MakeView<CCountBadgeCondensedView>},
+    {kTextId, MakeView<CCountBadgeCondensedView>},   {kEmailId, MakeView<CCountBadgeCondensedView>},
+    {kTestUiId, MakeView<CCondensedView>},           {kWindowsLiveId, MakeView<CCondensedView>},
     {kCustomId, CCustomCondensedView::Create},
 };
+// The pictorial style has no condensed views.
 constexpr StyleViewRow kCondensedViews[] = {
+    {u"Lumen", {}},
     {u"Slate", kSlateCondensedViews},
     {u"Quartz", kQuartzCondensedViews},
 };
@@ -135,6 +147,7 @@ constexpr PluginTypeRow kPluginTypes[] = {
     {kOperatorServicesId, COperatorServicesPlugin::Create},
     {u"{892B90CB-9806-427E-8BED-F45C6A9E576B}", CClockPlugin::Create},
     {kWelcomeCenterId, CWelcomeCenterPlugin::Create},
+    {kMessageCenterId, CMessageCenterPlugin::Create},
     {kMusicId, CMusicPlugin::Create},
     {kCalendarId, CCalendarPlugin::Create},
     {kPhotosId, CPhotosPlugin::Create},

@@ -20,7 +20,10 @@ class CControl;
 namespace home {
 
 class CPage;
+class CElementHolder;
+class CPageIndicatorPair;
 class IHomeFrame;
+struct LumenPageMetrics;
 
 // The page views' own transition codes; each page view defines what its codes look like.
 enum class PageTransition : int;
@@ -47,8 +50,16 @@ class IPageView : public platform::IUnknown {
  public:
   virtual platform::HRESULT Initialize(ITimerSink* sink, ITimerService* host, IHomeFrame* frame,
                                        const PluginViewSettings* settings) = 0;
-  virtual platform::HRESULT AttachToLayer(framework::CControl* layer, PageLayer kind) {
+  // The pictorial style's page views hang their holders on the layers of their plug-in view (borrowed for
+  // as long as the layout is loaded) and report to its page indicators (borrowed until the next call).
+  virtual platform::HRESULT AttachToLayer(CElementHolder* layer, PageLayer kind) {
     static_cast<void>(layer), static_cast<void>(kind);
+    return platform::E_NOTIMPL;
+  }
+  virtual void SetListener(CPageIndicatorPair* listener) { static_cast<void>(listener); }
+  // Lays the page out from the tile geometry, borrowed for the view's life; E_INVALIDARG for null.
+  virtual platform::HRESULT SetMetrics(const LumenPageMetrics* metrics) {
+    static_cast<void>(metrics);
     return platform::E_NOTIMPL;
   }
   // Binds the page and refreshes every bound element.

@@ -19,7 +19,7 @@ class IPlayerSink : public platform::IUnknown {
   static constexpr platform::IID kIid{0x12196781, 0x94B1, 0x490D, {0xBA, 0xD1, 0x12, 0xDD, 0x73, 0x3E, 0x28, 0xAE}};
 
   // One record of `size` bytes, starting with a media::MediaRecordHeader whose size equals `size`; it is
-  // valid only during the call. Records of kind kElapsed come only from the source itself. The result is
+  // valid only during the call. Records of kind MEDIA_REC_ELAPSED come only from the source itself. The result is
   // ignored.
   virtual platform::HRESULT OnPlayerEvent(std::uint32_t size, const void* record) = 0;
 

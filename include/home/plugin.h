@@ -23,6 +23,10 @@ class CRegistryKey;
 class IHomeFrame;
 class ITimerService;
 
+// The clock plug-in's class id: the pictorial style's status bar hides its texts while the clock shows.
+inline constexpr platform::CLSID kClockPluginId{
+    0x892B90CB, 0x9806, 0x427E, {0x8B, 0xED, 0xF4, 0x5C, 0x6A, 0x9E, 0x57, 0x6B}};
+
 class IPlugin : public platform::IUnknown {
  public:
   // Asked for only of the plug-in type that an outside class serves; built-in plug-ins do not answer it.

@@ -36,52 +36,52 @@ constexpr std::u16string_view kElapsedValue = u"Elapsed";
 
 // Commands, posted to the command window (a synchronous send returns 0 or an HRESULT).
 enum class MediaCommand : platform::UINT {
-  kRefresh = 0x800A,       // answer: a state record
-  kPlay = 0x800B,          // lParam: playlist index, -1 for the current item
-  kPause = 0x800C,         // pauses, or stops where the player cannot pause
-  kGetItem = 0x800D,       // wParam: playlist index in the low 16 bits; answer: item record
-  kRegister = 0x800E,      // wParam: MediaTarget, lParam: receiver window or 0 to withdraw
-  kPrefetchItem = 0x8010,  // as kGetItem; answer: prefetch record
-  kGetPosition = 0x8011,   // answer: position record
-  kSeek = 0x8012,          // wParam: position in milliseconds; answer: position record
-  kGetControls = 0x8013,   // answer: controls record
-  kNext = 0x8014,          // answer: item record of the new item, or a position record
-  kPrevious = 0x8015,      // as kNext
+  MEDIA_CMD_REFRESH = 0x800A,        // answer: a state record
+  MEDIA_CMD_PLAY = 0x800B,           // lParam: playlist index, -1 for the current item
+  MEDIA_CMD_PAUSE = 0x800C,          // pauses, or stops where the player cannot pause
+  MEDIA_CMD_GET_ITEM = 0x800D,       // wParam: playlist index in the low 16 bits; answer: item record
+  MEDIA_CMD_REGISTER = 0x800E,       // wParam: MediaTarget, lParam: receiver window or 0 to withdraw
+  MEDIA_CMD_PREFETCH_ITEM = 0x8010,  // as MEDIA_CMD_GET_ITEM; answer: prefetch record
+  MEDIA_CMD_GET_POSITION = 0x8011,   // answer: position record
+  MEDIA_CMD_SEEK = 0x8012,           // wParam: position in milliseconds; answer: position record
+  MEDIA_CMD_GET_CONTROLS = 0x8013,   // answer: controls record
+  MEDIA_CMD_NEXT = 0x8014,           // answer: item record of the new item, or a position record
+  MEDIA_CMD_PREVIOUS = 0x8015,       // as MEDIA_CMD_NEXT
 };
-constexpr platform::UINT kFirstMediaCommand = static_cast<platform::UINT>(MediaCommand::kRefresh);
-constexpr platform::UINT kLastMediaCommand = static_cast<platform::UINT>(MediaCommand::kPrevious);
+constexpr platform::UINT kFirstMediaCommand = static_cast<platform::UINT>(MediaCommand::MEDIA_CMD_REFRESH);
+constexpr platform::UINT kLastMediaCommand = static_cast<platform::UINT>(MediaCommand::MEDIA_CMD_PREVIOUS);
 // Inside the range but no command: default window processing.
 constexpr platform::UINT kUnusedMediaCommand = 0x800F;
 
-// Who a receiver is: the wParam of MediaCommand::kRegister, and the plug-in's current target.
+// Who a receiver is: the wParam of MediaCommand::MEDIA_CMD_REGISTER, and the plug-in's current target.
 enum class MediaTarget : std::uint32_t {
-  kNone = 0,
-  kHome = 1,
-  kLockScreen = 2,
+  MEDIA_TARGET_NONE = 0,
+  MEDIA_TARGET_HOME = 1,
+  MEDIA_TARGET_LOCKSCREEN = 2,
 };
 
 // The dwData of the WM_COPYDATA that carries a record, by receiver.
-constexpr platform::ULONG_PTR kHomeCopyDataId = 0x408;
-constexpr platform::ULONG_PTR kLockScreenCopyDataId = 0x8504;
+constexpr platform::ULONG_PTR MEDIA_PLAYER_COPYDATA_ID = 0x408;
+constexpr platform::ULONG_PTR MEDIA_PLAYER_LOCKSCREEN_COPYDATA_ID = 0x8504;
 
 enum class MediaRecordKind : std::uint32_t {
-  kAttach = 0,
-  kDetach = 1,
-  kItem = 2,
-  kState = 3,
-  kElapsed = 4,  // built inside the home screen only; refused when it arrives from outside
-  kPrefetchItem = 5,
-  kPosition = 6,
-  kControls = 7,
+  MEDIA_REC_ATTACH = 0,
+  MEDIA_REC_DETACH = 1,
+  MEDIA_REC_ITEM = 2,
+  MEDIA_REC_STATE = 3,
+  MEDIA_REC_ELAPSED = 4,  // built inside the home screen only; refused when it arrives from outside
+  MEDIA_REC_PREFETCH_ITEM = 5,
+  MEDIA_REC_POSITION = 6,
+  MEDIA_REC_CONTROLS = 7,
 };
 
 enum class MediaPlayState : std::uint32_t {
-  kNone = 0,  // initial, and once more when the player unloads the plug-in
-  kIdle = 1,
-  kStopped = 2,
-  kPaused = 3,
-  kPlaying = 4,
-  kOther = 5,  // kept by the plug-in, never published by itself
+  MEDIA_STATE_NONE = 0,  // initial, and once more when the player unloads the plug-in
+  MEDIA_STATE_IDLE = 1,
+  MEDIA_STATE_STOPPED = 2,
+  MEDIA_STATE_PAUSED = 3,
+  MEDIA_STATE_PLAYING = 4,
+  MEDIA_STATE_OTHER = 5,  // kept by the plug-in, never published by itself
 };
 
 // A playlist index in a record is signed; -1 means "not available".
@@ -89,7 +89,7 @@ constexpr std::int32_t kNoIndex = -1;
 
 struct MediaRecordHeader {
   std::uint32_t size = 0;  // the whole record, appendix included; equals cbData
-  MediaRecordKind kind = MediaRecordKind::kAttach;
+  MediaRecordKind kind = MediaRecordKind::MEDIA_REC_ATTACH;
 };
 
 constexpr std::size_t kTitleChars = 100;
@@ -114,7 +114,7 @@ struct MediaItemInfo {
   std::uint32_t reserved = 0;
 };
 
-// Kinds kItem and kPrefetchItem; an AlbumArtBlock may follow at sizeof(MediaItemRecord).
+// Kinds MEDIA_REC_ITEM and MEDIA_REC_PREFETCH_ITEM; an AlbumArtBlock may follow at sizeof(MediaItemRecord).
 struct MediaItemRecord {
   MediaRecordHeader header;
   MediaItemInfo info;
@@ -123,7 +123,7 @@ struct MediaItemRecord {
 // Kind kState; an AlbumArtBlock may follow at sizeof(MediaStateRecord).
 struct MediaStateRecord {
   MediaRecordHeader header;
-  MediaPlayState play_state = MediaPlayState::kNone;
+  MediaPlayState play_state = MediaPlayState::MEDIA_STATE_NONE;
   std::int32_t current_index = 0;
   MediaItemInfo info;
   std::int32_t playlist_count = 0;  // -1 when not available
@@ -146,7 +146,7 @@ struct MediaControlsRecord {
   std::uint32_t current_position = 0;
 };
 
-// Kind kElapsed: never on the wire. The home screen's player source builds it for its own sinks; the
+// Kind MEDIA_REC_ELAPSED: never on the wire. The home screen's player source builds it for its own sinks; the
 // text is the formatted play time and lives only during the call that delivers it.
 struct MediaElapsedRecord {
   MediaRecordHeader header;

@@ -153,9 +153,9 @@ enum class MetadataType : std::uint16_t {
   kBitmap = 14,
 };
 
-// One property's value. The text is the caller's; the bitmap stays the store's, valid while the item
-// lives.
-struct MetadataValue {
+// One property's value. The text is the caller's, freed with the value; the bitmap stays the store's,
+// valid while the item lives.
+struct XMEVariantProp {
   MetadataType type = MetadataType::kEmpty;
   std::uint32_t number = 0;
   platform::Bstr text;
@@ -166,11 +166,26 @@ class IMediaMetadataStore : public platform::IUnknown {
  public:
   static constexpr platform::IID kIid{0x62F1171B, 0xF835, 0x4747, {0xAD, 0x08, 0xA6, 0x02, 0x04, 0xE8, 0xFE, 0xFA}};
   // kMetadataNotFound when the item has no such property.
-  virtual HRESULT GetProperty(MetadataProperty property, MetadataValue* value) = 0;
+  virtual HRESULT GetProperty(MetadataProperty property, XMEVariantProp* value) = 0;
 
  protected:
   ~IMediaMetadataStore() = default;
 };
+
+// The player's calls for metadata values, which its plug-ins use in place of the store's own.
+// Empties `value`.
+inline void XMEVariantPropInitialize(XMEVariantProp* value) {
+  *value = XMEVariantProp{};
+}
+// Releases what `value` holds, at once, and leaves it empty.
+inline void XMEVariantPropFree(XMEVariantProp* value) {
+  XMEVariantPropInitialize(value);
+}
+// Reads one property of `store` into `value`, which holds nothing else afterwards.
+inline HRESULT XMEGetOneProp(IMediaMetadataStore* store, MetadataProperty property, XMEVariantProp* value) {
+  XMEVariantPropInitialize(value);
+  return store->GetProperty(property, value);
+}
 
 // Answered by a media item.
 class IMediaMetadataSource : public platform::IUnknown {

@@ -1,5 +1,7 @@
 #include "platform/messaging/entry_id.h"
 
+#include <algorithm>
+
 namespace platform::messaging {
 namespace {
 
@@ -60,6 +62,10 @@ const PropValue* FindProp(std::span<const PropValue> row, PropTag tag) {
     }
   }
   return nullptr;
+}
+
+bool MAPI_CompareEntryIDs(std::span<const BYTE> first, std::span<const BYTE> second) {
+  return std::ranges::equal(first, second);
 }
 
 }  // namespace platform

@@ -77,6 +77,10 @@ using PropRow = std::vector<PropValue>;
 // The first value of `row` with `tag`, or null.
 const PropValue* FindProp(std::span<const PropValue> row, PropTag tag);
 
+// True when both ids name the same object. An id names its object by its bytes alone, so equal bytes are
+// the one test; two empty ids count as equal.
+bool MAPI_CompareEntryIDs(std::span<const BYTE> first, std::span<const BYTE> second);
+
 // One change in the stores. The ids that do not apply to the event are empty; `changed_tags` is filled
 // only for kObjectModified.
 struct MapiNotification {

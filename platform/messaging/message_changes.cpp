@@ -90,11 +90,16 @@ HRESULT MessageDatabase::AddMessage(const NewMessage& message, EntryId* message_
   const CriticalSectionLock hold(lock_);
   std::int64_t store = 0;
   RETURN_IF_FAILED(StoreOfName(message.store_name, &store));
-  SqlStatement inbox(database_.get(), "SELECT id FROM message_folders WHERE store = ?1 AND role = ?2");
-  if (!inbox.Bind(store).Bind(static_cast<std::int64_t>(FolderRole::kInbox)).Step()) {
-    return inbox.result() == SQLITE_OK ? MAPI_E_NOT_FOUND : Fail(inbox.result());
+  std::int64_t folder = 0;
+  {
+    // The query ends before the insert: a read still open would turn the insert into an upgrade of its
+    // snapshot, which fails at once when another connection has written since.
+    SqlStatement inbox(database_.get(), "SELECT id FROM message_folders WHERE store = ?1 AND role = ?2");
+    if (!inbox.Bind(store).Bind(static_cast<std::int64_t>(FolderRole::kInbox)).Step()) {
+      return inbox.result() == SQLITE_OK ? MAPI_E_NOT_FOUND : Fail(inbox.result());
+    }
+    folder = inbox.Integer(0);
   }
-  const std::int64_t folder = inbox.Integer(0);
   SqlStatement insert(database_.get(),
                       "INSERT INTO messages(folder, class, sender_name, sender_address, subject, flags, delivered, "
                       "size) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");

@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 
 #include "platform/base/last_error.h"
+#include "platform/files/missing_files.h"
 #include "platform/modules/loaded_module.h"
 #include "platform/modules/module_file.h"
 
@@ -86,6 +87,7 @@ HMODULE LoadNew(ModuleFile file, bool data_file) {
   module->host_file = std::move(file.host_file);
   module->data_file = data_file;
   if (!(data_file ? OpenResources(*module) : OpenLibrary(*module))) {
+    NoteUnreadableFile(module->device_path);
     return HMODULE();
   }
   // In the table before the attach, so that the entry point can ask for its own file name.

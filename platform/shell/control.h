@@ -67,4 +67,7 @@ using PromptPresenter = std::function<std::optional<WORD>(const PromptRecord&)>;
 // presenter every prompt is dismissed.
 void SetPromptPresenter(PromptPresenter presenter);
 
+// Whether the keypad stands turned against the screen (GetKeyOrientation); upright at start.
+void SetKeypadTurned(bool turned);
+
 }  // namespace platform

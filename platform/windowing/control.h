@@ -33,10 +33,13 @@ void SetLinearKeypad(bool linear);
 // socket cannot be made, or this process already takes part in a namespace.
 bool ServeWindowNamespace(const std::string& socket_path);
 
-// Joins the namespace served at `socket_path` and follows its clock. Call it before creating any window:
-// it fails (ERROR_ALREADY_EXISTS) once this process has windows. Also fails for a folder open to others,
-// a server of another user, or no server. The server's AdvanceClock waits for this process's threads
-// that were started through the platform; others (the main thread) are not waited for.
+// Joins the namespace served at `socket_path` and follows its clock. It returns once this process has the
+// server's windows and shared state (the registry), and fails (ERROR_TIMEOUT) when they do not come within
+// a bounded time. Call it before creating any window: it fails (ERROR_ALREADY_EXISTS) once this process
+// has windows. Also fails for a folder open to others, a server of another user, or no server. Once joined,
+// the process ends (status 3) when the server's process dies. The server's
+// AdvanceClock waits for this process's threads that were started through the platform; others (the main thread) are
+// not waited for.
 bool JoinWindowNamespace(const std::string& socket_path);
 
 // Leaves the namespace: the other processes' windows vanish from this one and this one's from theirs;

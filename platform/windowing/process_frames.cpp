@@ -50,7 +50,7 @@ std::optional<Frame> DecodeFrame(std::span<const std::byte> body) {
                     reader.AtEnd();
   const auto kind = static_cast<std::uint8_t>(frame.kind);
   if (!read || kind < static_cast<std::uint8_t>(FrameKind::kWelcome) ||
-      kind > static_cast<std::uint8_t>(FrameKind::kState)) {
+      kind > static_cast<std::uint8_t>(FrameKind::kReady)) {
     return std::nullopt;
   }
   return frame;

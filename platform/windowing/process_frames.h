@@ -29,6 +29,7 @@ enum class FrameKind : std::uint8_t {
   kClock = 7,      // server: follow this time line, then report
   kClockDone = 8,  // peer: followed, with how many frames it queued meanwhile
   kState = 9,      // a change of the shared state (shared_state.h), in `data`
+  kReady = 10,     // server to a new peer: every window and all the state it had at the join have been sent
 };
 
 // One frame's fields; which ones count depends on the kind.

@@ -45,13 +45,14 @@ ProcessLink::ProcessLink(int descriptor, std::uint32_t number) : descriptor_(des
 
 ProcessLink::~ProcessLink() {
   Close();
-  if (reader_.joinable()) {
+  const bool started = reader_.joinable();
+  if (started) {
     reader_.join();
   }
-  if (writer_.joinable()) {
-    writer_.join();
+  // The reading thread has closed the socket.
+  if (!started) {
+    close(descriptor_);
   }
-  close(descriptor_);
 }
 
 void ProcessLink::Start(FrameHandler on_frame, CloseHandler on_close) {
@@ -107,6 +108,9 @@ void ProcessLink::ReadFrames(const FrameHandler& on_frame, const CloseHandler& o
     on_frame(body);
   }
   Close();
+  // The socket goes with the link's end, not with the last holder of the link.
+  writer_.join();
+  close(descriptor_);
   on_close();
 }
 

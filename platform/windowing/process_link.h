@@ -19,7 +19,7 @@ namespace platform {
 class ProcessLink {
  public:
   // Called on the reading thread: a frame's body, and once, the end of the link (closed, broken or
-  // cut off for a frame too long).
+  // cut off for a frame too long), by which time the socket is closed.
   using FrameHandler = std::function<void(std::span<const std::byte> body)>;
   using CloseHandler = std::function<void()>;
 
@@ -27,7 +27,7 @@ class ProcessLink {
   ProcessLink(int descriptor, std::uint32_t number);
   ProcessLink(const ProcessLink&) = delete;
   ProcessLink& operator=(const ProcessLink&) = delete;
-  // Closes the socket and waits for both threads; never call it on the reading thread.
+  // Ends the link and waits for its threads; never call it on the reading thread.
   ~ProcessLink();
 
   void Start(FrameHandler on_frame, CloseHandler on_close);

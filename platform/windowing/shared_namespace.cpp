@@ -1,6 +1,8 @@
 #include "platform/windowing/shared_namespace.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -18,6 +20,8 @@ namespace {
 constexpr unsigned kProcessNumberShift = 24;
 constexpr std::uint32_t kLastProcessNumber = 0xFF;
 constexpr auto kWatchdogPeriod = std::chrono::milliseconds(50);
+// The exit status of a joined process whose server died.
+constexpr int kOrphanedExitStatus = 3;
 
 // A peer's send, handed to the window's thread with its own copy of the data.
 struct IncomingSend final : public SentMessage {
@@ -58,6 +62,17 @@ void SharedNamespace::Announce(ProcessLink& link, const Window& window) const {
   frame.class_name = window.window_class->name;
   frame.title = window.title;
   link.Queue(EncodeFrame(frame));
+}
+
+void SharedNamespace::AnnounceTree(ProcessLink& link, const Window& window) const {
+  Announce(link, window);
+  // Back to front: each window announced lies in front of those before it, as a new window would.
+  const WindowTable& windows = TheWindows();
+  for (auto child = window.children.rbegin(); child != window.children.rend(); ++child) {
+    if (const Window* found = windows.Find(*child)) {
+      AnnounceTree(link, *found);
+    }
+  }
 }
 
 std::shared_ptr<ProcessLink> SharedNamespace::Shared(const ProcessLink& link) const {
@@ -114,21 +129,19 @@ void SharedNamespace::Accept() {
     welcome.clock = TheClock().State();
     link->Queue(EncodeFrame(welcome));
     const WindowTable& windows = TheWindows();
-    // Back to front, so that the peer's Z order of top-level windows matches.
+    // Back to front, so that the peer's Z order matches.
     for (auto top = windows.TopLevel().rbegin(); top != windows.TopLevel().rend(); ++top) {
-      Announce(*link, *windows.Find(*top));
+      AnnounceTree(*link, *windows.Find(*top));
     }
-    windows.ForEach([&](const Window& window) {
-      if (windows.Find(window.parent)) {
-        Announce(*link, window);
-      }
-    });
     links.push_back(link);
     StartLink(link);
     lock.unlock();
     if (const SharedStateSnapshot snapshot = state_snapshot.load()) {
       snapshot([&link](std::span<const std::byte> change) { link->Queue(StateFrame(change)); });
     }
+    Frame ready;
+    ready.kind = FrameKind::kReady;
+    link->Queue(EncodeFrame(ready));
     // The closed links' threads are joined here, outside the lock they may still wait for.
     finished.clear();
   }
@@ -164,9 +177,26 @@ bool SharedNamespace::Join(const std::string& path) {
   TheClock().SetManualTime(welcome->clock.now);
   auto link = std::make_shared<ProcessLink>(descriptor, 0);
   links.push_back(link);
+  {
+    std::lock_guard handshake(welcome_mutex_);
+    ready_ = false;
+  }
   StartLink(link);
   watchdog_ = std::thread([this] { Watch(); });
+  // The server's windows and state come on the link's thread, which needs the scheduler's lock.
+  lock.unlock();
+  if (!AwaitWelcome(*link)) {
+    Leave();
+    SetLastError(ERROR_TIMEOUT);
+    return false;
+  }
   return true;
+}
+
+bool SharedNamespace::AwaitWelcome(ProcessLink& link) {
+  std::unique_lock handshake(welcome_mutex_);
+  welcomed_.wait_for(handshake, kHandshakeLimit, [&] { return ready_ || link.IsClosed(); });
+  return ready_;
 }
 
 void SharedNamespace::Leave() {
@@ -182,7 +212,7 @@ void SharedNamespace::Leave() {
     leaving.insert(leaving.end(), closed_.begin(), closed_.end());
     closed_.clear();
     remote.clear();
-    remote_top.clear();
+    remote_children.clear();
     for (auto& [call, waiting] : pending) {
       waiting->replied = true;
       waiting->WakeWaiters();
@@ -236,30 +266,12 @@ void SharedNamespace::OnFrame(ProcessLink& link, std::span<const std::byte> body
     return;
   }
   switch (frame->kind) {
-    case FrameKind::kWindowAdded: {
-      SchedulerLock lock = Scheduler::Instance().Lock();
-      const HWND handle(frame->window);
-      const bool top_level = !frame->parent;
-      // A process announces only handles of its own range, and each once: no peer takes over another's.
-      if (frame->window >> kProcessNumberShift != link.Number() || remote.contains(handle)) {
-        break;
-      }
-      remote[handle] = RemoteWindow{Shared(link), std::move(frame->class_name), std::move(frame->title), top_level};
-      if (top_level) {
-        remote_top.insert(remote_top.begin(), handle);
-      }
+    case FrameKind::kWindowAdded:
+      OnWindowAdded(link, *frame);
       break;
-    }
-    case FrameKind::kWindowRemoved: {
-      SchedulerLock lock = Scheduler::Instance().Lock();
-      const auto found = remote.find(HWND(frame->window));
-      if (found == remote.end() || found->second.link.get() != &link) {
-        break;
-      }
-      remote.erase(found);
-      std::erase(remote_top, HWND(frame->window));
+    case FrameKind::kWindowRemoved:
+      OnWindowRemoved(link, *frame);
       break;
-    }
     case FrameKind::kPost:
       OnPost(*frame);
       break;
@@ -300,9 +312,54 @@ void SharedNamespace::OnFrame(ProcessLink& link, std::span<const std::byte> body
       }
       break;
     }
+    case FrameKind::kReady:
+      // Only the server tells a peer that it has everything.
+      if (!serving_) {
+        {
+          std::lock_guard handshake(welcome_mutex_);
+          ready_ = true;
+        }
+        welcomed_.notify_all();
+      }
+      break;
     case FrameKind::kWelcome:
       break;
   }
+}
+
+void SharedNamespace::OnWindowAdded(ProcessLink& link, Frame& frame) {
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  const HWND handle(frame.window);
+  // A process announces only handles of its own range, and each once: no peer takes over another's.
+  if (frame.window >> kProcessNumberShift != link.Number() || remote.contains(handle)) {
+    return;
+  }
+  const HWND parent(frame.parent);
+  remote[handle] = RemoteWindow{Shared(link), std::move(frame.class_name), std::move(frame.title), parent};
+  // In front of its siblings: appended, then rotated to the front.
+  std::vector<HWND>& siblings = remote_children[parent];
+  siblings.push_back(handle);
+  std::rotate(siblings.begin(), siblings.end() - 1, siblings.end());
+}
+
+void SharedNamespace::OnWindowRemoved(ProcessLink& link, const Frame& frame) {
+  SchedulerLock lock = Scheduler::Instance().Lock();
+  const auto found = remote.find(HWND(frame.window));
+  if (found != remote.end() && found->second.link.get() == &link) {
+    ForgetRemoteWindow(found->first);
+  }
+}
+
+void SharedNamespace::ForgetRemoteWindow(HWND handle) {
+  const auto found = remote.find(handle);
+  const auto siblings = remote_children.find(found->second.parent);
+  if (siblings != remote_children.end()) {
+    std::erase(siblings->second, handle);
+    if (siblings->second.empty()) {
+      remote_children.erase(siblings);
+    }
+  }
+  remote.erase(found);
 }
 
 void SharedNamespace::OnPost(const Frame& frame) {
@@ -345,8 +402,15 @@ void SharedNamespace::OnSend(ProcessLink& link, Frame& frame) {
 
 void SharedNamespace::OnClosed(ProcessLink& link) {
   SchedulerLock lock = Scheduler::Instance().Lock();
-  std::erase_if(remote_top, [&](HWND handle) { return remote[handle].link.get() == &link; });
-  std::erase_if(remote, [&](const auto& entry) { return entry.second.link.get() == &link; });
+  std::vector<HWND> gone;
+  for (const auto& [handle, window] : remote) {
+    if (window.link.get() == &link) {
+      gone.push_back(handle);
+    }
+  }
+  for (const HWND handle : gone) {
+    ForgetRemoteWindow(handle);
+  }
   std::erase_if(pending, [&](const auto& entry) {
     PendingCall& call = *entry.second;
     if (call.link != &link) {
@@ -360,9 +424,26 @@ void SharedNamespace::OnClosed(ProcessLink& link) {
     std::erase(links, shared);
     closed_.push_back(std::move(shared));
   }
+  // A joined process that is not leaving has lost the process that served its windows, registry and
+  // clock.
+  const bool orphaned = active_ && !serving_ && links.empty();
   lock.unlock();
-  std::lock_guard clock(clock_mutex_);
-  clock_reported_.notify_all();
+  bool welcomed = false;
+  {
+    std::lock_guard handshake(welcome_mutex_);
+    welcomed = ready_;
+  }
+  welcomed_.notify_all();
+  {
+    std::lock_guard clock(clock_mutex_);
+    clock_reported_.notify_all();
+  }
+  if (orphaned && welcomed) {
+    // As a program whose window system died: nothing it has is worth keeping, and its clock would never
+    // move again.
+    std::fputs("the window namespace's server is gone: ending\n", stderr);
+    std::_Exit(kOrphanedExitStatus);
+  }
 }
 
 }  // namespace platform

@@ -28,7 +28,8 @@ namespace platform {
 
 using HostClock = std::chrono::steady_clock;
 
-// How long a joining process waits for the server's welcome, and the server for a peer's clock report.
+// How long a joining process waits for the server's welcome and its windows and state, and the server
+// for a peer's clock report.
 constexpr auto kHandshakeLimit = std::chrono::seconds(3);
 
 inline bool IsSharedCommand(UINT message) {
@@ -39,7 +40,7 @@ struct RemoteWindow {
   std::shared_ptr<ProcessLink> link;
   std::u16string class_name;
   std::u16string title;
-  bool top_level = false;
+  HWND parent;  // as the owning process created it; null for a top-level window
 };
 
 // A send of this process's waiting for the peer's reply.
@@ -58,7 +59,8 @@ class SharedNamespace final : public ManualClockDriver {
   // Under the scheduler's lock.
   std::vector<std::shared_ptr<ProcessLink>> links;
   std::unordered_map<HWND, RemoteWindow> remote;
-  std::vector<HWND> remote_top;  // front first
+  // The remote windows by the parent they were created under (null: top-level), front first.
+  std::unordered_map<HWND, std::vector<HWND>> remote_children;
   std::unordered_map<std::uint64_t, std::shared_ptr<PendingCall>> pending;
   std::uint64_t next_call = 1;
   // Set before serving or joining (shared_state.h).
@@ -80,6 +82,12 @@ class SharedNamespace final : public ManualClockDriver {
   void OnPost(const Frame& frame);
   void OnSend(ProcessLink& link, Frame& frame);
   void OnClock(ProcessLink& link, const Frame& frame);
+  void OnWindowAdded(ProcessLink& link, Frame& frame);
+  void OnWindowRemoved(ProcessLink& link, const Frame& frame);
+  void AnnounceTree(ProcessLink& link, const Window& window) const;
+  void ForgetRemoteWindow(HWND handle);
+  // In a joining process: until the server's kReady arrives or the link ends, bounded.
+  bool AwaitWelcome(ProcessLink& link);
   std::shared_ptr<ProcessLink> Shared(const ProcessLink& link) const;
   bool WaitForClockReports(const std::vector<std::shared_ptr<ProcessLink>>& peers, std::uint64_t round,
                            std::uint64_t& activity);
@@ -98,6 +106,10 @@ class SharedNamespace final : public ManualClockDriver {
   std::mutex stop_mutex_;
   std::condition_variable stop_;
   bool stopping_ = false;
+
+  std::mutex welcome_mutex_;
+  std::condition_variable welcomed_;
+  bool ready_ = false;
 
   std::mutex clock_mutex_;
   std::condition_variable clock_reported_;

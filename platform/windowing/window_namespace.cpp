@@ -35,9 +35,23 @@ std::optional<std::u16string> RemoteClassName(HWND window) {
   return found == TheNamespace().remote.end() ? std::nullopt : std::optional(found->second.class_name);
 }
 
+bool HasRemoteWindows() {
+  return !TheNamespace().remote.empty();
+}
+
+std::span<const HWND> RemoteChildren(HWND parent) {
+  const auto found = TheNamespace().remote_children.find(parent);
+  return found == TheNamespace().remote_children.end() ? std::span<const HWND>() : std::span(found->second);
+}
+
+std::optional<HWND> RemoteParent(HWND window) {
+  const auto found = TheNamespace().remote.find(window);
+  return found == TheNamespace().remote.end() ? std::nullopt : std::optional(found->second.parent);
+}
+
 HWND FindRemoteWindow(std::u16string_view class_name, std::u16string_view window_name) {
   const SharedNamespace& shared = TheNamespace();
-  for (const HWND handle : shared.remote_top) {
+  for (const HWND handle : RemoteChildren(HWND{})) {
     const RemoteWindow& window = shared.remote.at(handle);
     if ((class_name.empty() || CompareNoCase(window.class_name, class_name) == 0) &&
         (window_name.empty() || CompareNoCase(window.title, window_name) == 0)) {

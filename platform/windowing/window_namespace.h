@@ -1,7 +1,9 @@
 #pragma once
 
 // The window namespace that processes share: every process announces its windows to the others, so
-// that FindWindow, IsWindow and GetClassName see them, and posts and sends reach them. The simulator's
+// that FindWindow, GetWindow, IsWindow and GetClassName see them, and posts and sends reach them. Among
+// siblings, another process's windows lie behind this one's, the newest in front: a change of Z order
+// stays in its process. The simulator's
 // process serves the namespace; others join it (control.h) and take the server's clock.
 //
 // Only WM_COPYDATA (sent, its data copied into the receiver) and the commands kFirstSharedCommand to
@@ -13,6 +15,7 @@
 // Internal to the windowing service: every call runs under the scheduler's lock.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +35,12 @@ void ShareWindowRemoved(HWND window);
 // A live window of another process.
 bool IsRemoteWindow(HWND window);
 std::optional<std::u16string> RemoteClassName(HWND window);
+bool HasRemoteWindows();
+// The windows of other processes created under `parent` (null: their top-level windows), front first;
+// valid while the lock is held.
+std::span<const HWND> RemoteChildren(HWND parent);
+// What another process's window was created under; nothing for a handle that is not one.
+std::optional<HWND> RemoteParent(HWND window);
 // The frontmost top-level window of another process that matches, as FindWindow matches; null if none.
 HWND FindRemoteWindow(std::u16string_view class_name, std::u16string_view window_name);
 

@@ -1,6 +1,9 @@
 #include "platform/windowing/window_tree.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/base/case_compare.h"
 #include "platform/base/last_error.h"
@@ -20,6 +23,31 @@ HWND Behind(const std::vector<HWND>& list, HWND window) {
   return found == list.end() || found + 1 == list.end() ? HWND{} : *(found + 1);
 }
 
+// The parent whose children a window created under `parent` lies among: null (the top-level windows)
+// for a parent that lives in no process.
+HWND SiblingParent(const WindowTable& windows, HWND parent) {
+  return windows.Find(parent) || IsRemoteWindow(parent) ? parent : HWND{};
+}
+
+// The windows under `parent` (null: the top-level windows), front first: this process's, then the other
+// processes'.
+std::vector<HWND> ChildrenOf(const WindowTable& windows, HWND parent) {
+  std::vector<HWND> children;
+  if (const Window* window = windows.Find(parent)) {
+    children = window->children;
+  } else {
+    // This process keeps its windows under another process's among its top-level ones.
+    for (const HWND top : windows.TopLevel()) {
+      if (SiblingParent(windows, windows.Find(top)->parent) == parent) {
+        children.push_back(top);
+      }
+    }
+  }
+  const std::span<const HWND> remote = RemoteChildren(parent);
+  children.insert(children.end(), remote.begin(), remote.end());
+  return children;
+}
+
 }  // namespace
 
 HWND GetParent(HWND handle) {
@@ -33,20 +61,24 @@ HWND GetParent(HWND handle) {
 
 HWND GetWindow(HWND handle, UINT command) {
   SchedulerLock lock = Scheduler::Instance().Lock();
-  WindowTable& windows = TheWindows();
-  const Window* window = FindOrFail(handle);
-  if (!window) {
+  const WindowTable& windows = TheWindows();
+  const Window* window = windows.Find(handle);
+  const std::optional<HWND> remote_parent = window ? std::nullopt : RemoteParent(handle);
+  if (!window && !remote_parent) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return HWND{};
   }
+  const HWND parent = SiblingParent(windows, window ? window->parent : *remote_parent);
   switch (command) {
     case GW_HWNDFIRST:
-      return Front(windows.SiblingsOf(*window));
+      return Front(ChildrenOf(windows, parent));
     case GW_HWNDNEXT:
-      return Behind(windows.SiblingsOf(*window), handle);
+      return Behind(ChildrenOf(windows, parent), handle);
     case GW_OWNER:
-      return (window->style & WS_CHILD) || !windows.Find(window->parent) ? HWND{} : window->parent;
+      // Another process's styles stay there, so its windows show no owner.
+      return !window || (window->style & WS_CHILD) || !windows.Find(window->parent) ? HWND{} : window->parent;
     case GW_CHILD:
-      return Front(window->children);
+      return Front(ChildrenOf(windows, handle));
     default:
       SetLastError(ERROR_INVALID_PARAMETER);
       return HWND{};
@@ -93,7 +125,8 @@ int GetClassName(HWND handle, std::span<char16_t> buffer) {
 HWND GetDesktopWindow() {
   SchedulerLock lock = Scheduler::Instance().Lock();
   const WindowTable& windows = TheWindows();
-  return windows.Find(windows.desktop) ? windows.desktop : HWND{};
+  // A joined process's desktop is the serving process's.
+  return windows.Find(windows.desktop) || IsRemoteWindow(windows.desktop) ? windows.desktop : HWND{};
 }
 
 }  // namespace platform

@@ -19,6 +19,7 @@ constexpr UINT GW_HWNDNEXT = 2;   // the sibling behind the window
 constexpr UINT GW_OWNER = 4;      // the parent of a window without WS_CHILD
 constexpr UINT GW_CHILD = 5;      // the frontmost child
 // Null when there is no such window; also for a dead window or another command (last error set).
+// Windows of other processes in the namespace take part, behind this process's siblings.
 HWND GetWindow(HWND window, UINT command);
 
 // The frontmost top-level window whose class name and title match, without regard to case; an empty

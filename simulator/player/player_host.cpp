@@ -12,6 +12,7 @@
 #include "platform/windowing/window.h"
 #include "platform/windowing/window_class.h"
 #include "platform/windowing/window_data.h"
+#include "simulator/player/player_library.h"
 #include "simulator/player/player_link.h"
 
 namespace simulator {
@@ -76,6 +77,10 @@ HRESULT PlayerHost::Open() {
   }
   platform::SetWindowLongPtr(window_, platform::GWL_USERDATA, reinterpret_cast<platform::LONG_PTR>(this));
   platform::SetTimer(window_, kClockTimer, kClockPeriod, nullptr);
+  // The join brought the registry, and with it the library; the plug-in's first state shows it.
+  for (const PlayerTrackRecord& track : ReadLibrary()) {
+    core_->AddTrack(TrackFrom(track));
+  }
   const HRESULT loaded = LoadPlugin();
   if (platform::Failed(loaded)) {
     std::fprintf(stderr, "player: the plug-in does not load (0x%08X)\n", static_cast<unsigned>(loaded));

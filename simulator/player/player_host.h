@@ -1,10 +1,10 @@
 #pragma once
 
-// PlayerHost: the stand-in player's main window and the plug-in it carries. Open registers the plug-in
-// library's class (DllRegisterServer), creates the plug-in through its class factory, hands it the core
-// and creates its window under the player's; Close unloads it with Destroy, SetCore(null) and Release.
-// The window answers the simulator's commands (player_link.h) and follows the clock on a timer. The
-// player's thread only; one host a thread.
+// PlayerHost: the stand-in player's main window and the plug-in it carries. Open reads the library
+// (player_library.h), registers the plug-in library's class (DllRegisterServer), creates the plug-in
+// through its class factory, hands it the core and creates its window under the player's; Close unloads it with
+// Destroy, SetCore(null) and Release. The window answers the simulator's commands (player_link.h) and follows the clock
+// on a timer. The player's thread only; one host a thread.
 
 #include <string>
 

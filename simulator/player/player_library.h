@@ -2,7 +2,8 @@
 
 // The stand-in player's library as the phone keeps it: one registry key a track under HKCU
 // "Software\Atrium\Player\Library", named by its place from 0, with the track's title, author, length and
-// cover. The simulator's `track` command adds to it, and hands it to each player it starts. Any thread.
+// cover. The simulator's `track` command adds to it, and hands a running player each track it adds; a
+// player that starts reads it whole. Any thread.
 
 #include <vector>
 

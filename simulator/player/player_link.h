@@ -15,12 +15,6 @@ namespace simulator {
 constexpr char16_t kPlayerWindowClass[] = u"WMP for Mobile Devices";
 constexpr char16_t kPlayerWindowTitle[] = u"Windows Media";
 
-// Before it starts a player the simulator writes a new number into this DWORD (HKCU) and hands it to the
-// player on its command line. The registry's tree reaches a joining process after the simulator's
-// windows, so once the player reads its number there it sees every window that was there at its start.
-constexpr char16_t kPlayerKey[] = u"Software\\Atrium\\Player";
-constexpr char16_t kLaunchMarkValue[] = u"LaunchMark";
-
 enum class PlayerCommand : platform::ULONG_PTR {
   kAddTrack = 1,  // data: one PlayerTrackRecord; the track joins the library and the playlist
   kPlay = 2,

@@ -53,7 +53,7 @@ HRESULT PlayerMedia::GetMetadataStore(media::IMediaMetadataStore** store) {
   return S_OK;
 }
 
-HRESULT PlayerMedia::GetProperty(media::MetadataProperty property, media::MetadataValue* value) {
+HRESULT PlayerMedia::GetProperty(media::MetadataProperty property, media::XMEVariantProp* value) {
   if (property == media::MetadataProperty::kItemKind) {
     value->type = media::MetadataType::kNumber;
     value->number = media::kStandardItemKind;

@@ -29,7 +29,7 @@ class PlayerMedia final
   platform::HRESULT getItemInfo(std::u16string_view attribute, platform::Bstr* value) override;
   platform::HRESULT GetMetadataStore(media::IMediaMetadataStore** store) override;
   // The cover as a bitmap that stays the item's; kMetadataNotFound without one and for other properties.
-  platform::HRESULT GetProperty(media::MetadataProperty property, media::MetadataValue* value) override;
+  platform::HRESULT GetProperty(media::MetadataProperty property, media::XMEVariantProp* value) override;
 
  private:
   ~PlayerMedia() override;

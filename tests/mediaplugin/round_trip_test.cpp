@@ -10,6 +10,7 @@
 #include "home/host/events/event_manager.h"
 #include "include/home/ref_counted_object.h"
 #include "include/media/media_records.h"
+#include "mediaplugin/module_count.h"
 #include "mediaplugin/wmp_plugin.h"
 #include "platform/clock/control.h"
 #include "platform/registry/control.h"
@@ -52,6 +53,8 @@ struct HomeScreen {
 class RoundTripTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // As the library's attach would.
+    ASSERT_TRUE(CreateModuleCount());
     platform::CloseRegistryStore();
     platform::SelectManualClock();
     platform::SetDesktopWindow(desktop_.Window());
@@ -66,6 +69,7 @@ class RoundTripTest : public ::testing::Test {
     platform::AdvanceClock(0);
     platform::SetDesktopWindow(platform::HWND());
     platform::CloseRegistryStore();
+    FreeModuleCount();
   }
 
   void LoadPlugin() {
@@ -83,14 +87,16 @@ TEST_F(RoundTripTest, TheHomeScreenAttachesOnceAndFollowsThePlayer) {
   HomeScreen home(host_.Window());
   LoadPlugin();
   platform::AdvanceClock(0);
-  EXPECT_EQ(home.sink->kinds, (Kinds{MediaRecordKind::kAttach, MediaRecordKind::kState}))
+  EXPECT_EQ(home.sink->kinds, (Kinds{MediaRecordKind::MEDIA_REC_ATTACH, MediaRecordKind::MEDIA_REC_STATE}))
       << "the source's registration after the attach changes nothing";
 
   home.sink->kinds.clear();
   player_->Report(media::PlayerState::kPlaying);
-  ASSERT_EQ(home.source->SendCommand(static_cast<platform::UINT>(media::MediaCommand::kGetItem), 1, 0), platform::S_OK);
+  ASSERT_EQ(home.source->SendCommand(static_cast<platform::UINT>(media::MediaCommand::MEDIA_CMD_GET_ITEM), 1, 0),
+            platform::S_OK);
   platform::AdvanceClock(250);
-  EXPECT_EQ(home.sink->kinds, (Kinds{MediaRecordKind::kState, MediaRecordKind::kItem, MediaRecordKind::kPosition}));
+  EXPECT_EQ(home.sink->kinds, (Kinds{MediaRecordKind::MEDIA_REC_STATE, MediaRecordKind::MEDIA_REC_ITEM,
+                                     MediaRecordKind::MEDIA_REC_POSITION}));
 
   // Shutting down withdraws the event window: nothing more is sent to it.
   home.manager->Shutdown();
@@ -105,7 +111,7 @@ TEST_F(RoundTripTest, AHomeScreenStartedUnderARunningPlayerGetsItsState) {
   player_->Report(media::PlayerState::kPlaying);
   HomeScreen home(host_.Window());
   platform::AdvanceClock(0);
-  EXPECT_EQ(home.sink->kinds, (Kinds{MediaRecordKind::kAttach, MediaRecordKind::kState}));
+  EXPECT_EQ(home.sink->kinds, (Kinds{MediaRecordKind::MEDIA_REC_ATTACH, MediaRecordKind::MEDIA_REC_STATE}));
 }
 
 }  // namespace

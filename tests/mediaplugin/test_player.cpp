@@ -46,7 +46,7 @@ HRESULT TestMedia::GetMetadataStore(media::IMediaMetadataStore** store) {
   return HandOut<media::IMediaMetadataStore>(this, store);
 }
 
-HRESULT TestMedia::GetProperty(media::MetadataProperty property, media::MetadataValue* value) {
+HRESULT TestMedia::GetProperty(media::MetadataProperty property, media::XMEVariantProp* value) {
   if (!track_.art) {
     return media::kMetadataNotFound;
   }

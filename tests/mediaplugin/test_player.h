@@ -36,7 +36,7 @@ class TestMedia final
   platform::HRESULT get_duration(double* seconds) override;
   platform::HRESULT getItemInfo(std::u16string_view attribute, platform::Bstr* value) override;
   platform::HRESULT GetMetadataStore(media::IMediaMetadataStore** store) override;
-  platform::HRESULT GetProperty(media::MetadataProperty property, media::MetadataValue* value) override;
+  platform::HRESULT GetProperty(media::MetadataProperty property, media::XMEVariantProp* value) override;
 
  private:
   ~TestMedia() override = default;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/modules/module.h"
 #include "platform/registry/registry_helpers.h"
 #include "platform/shell/control.h"
 #include "tests/mediaplugin/plugin_fixture.h"
@@ -51,6 +52,7 @@ class PluginTest : public PluginFixture {};
 
 TEST_F(PluginTest, TheLibraryCountsItsObjectsAndRegistersItsClass) {
   EXPECT_EQ(can_unload_now_(), S_OK);
+  EXPECT_EQ(platform::GetProcAddress(module_, u"DllUnregisterServer"), nullptr);
   int placeholder = 0;
   void* object = &placeholder;
   EXPECT_EQ(get_class_object_(media::kPluginClassId, platform::IidOf<media::IWMPEvents>(), &object),
@@ -87,14 +89,14 @@ TEST_F(PluginTest, TheLibraryCountsItsObjectsAndRegistersItsClass) {
 TEST_F(PluginTest, TheHomeScreenFoundAtStartGetsAttachAndStateWithArtOncePerItem) {
   player_->SetPlaylist(Tracks(3, true), 1);
   Load();
-  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::kAttach, MediaRecordKind::kState}));
+  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_ATTACH, MediaRecordKind::MEDIA_REC_STATE}));
   for (const ReceivedRecord& record : home_->records) {
-    EXPECT_EQ(record.id, media::kHomeCopyDataId);
+    EXPECT_EQ(record.id, media::MEDIA_PLAYER_COPYDATA_ID);
   }
   EXPECT_EQ(home_->records[0].bytes.size(), sizeof(media::MediaRecordHeader));
   const auto state = home_->records[1].As<media::MediaStateRecord>();
   EXPECT_EQ(home_->records[1].bytes.size(), sizeof(state)) << "no art before the player plays";
-  EXPECT_EQ(state.play_state, MediaPlayState::kNone);
+  EXPECT_EQ(state.play_state, MediaPlayState::MEDIA_STATE_NONE);
   EXPECT_EQ(Text(state.info.title), u"Track 1");
   EXPECT_EQ(Text(state.info.author), u"Artist 1");
   EXPECT_EQ(state.info.index, 1);
@@ -104,16 +106,16 @@ TEST_F(PluginTest, TheHomeScreenFoundAtStartGetsAttachAndStateWithArtOncePerItem
 
   home_->Clear();
   player_->Report(media::PlayerState::kPlaying);
-  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::kState}));
+  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_STATE}));
   const auto playing = home_->records[0].As<media::MediaStateRecord>();
   EXPECT_EQ(playing.header.size, kStateWithArt);
-  EXPECT_EQ(playing.play_state, MediaPlayState::kPlaying);
+  EXPECT_EQ(playing.play_state, MediaPlayState::MEDIA_STATE_PLAYING);
   EXPECT_EQ(playing.current_index, 1);
   ExpectArt(home_->records[0], sizeof(media::MediaStateRecord), 1);
 
   home_->Clear();
-  EXPECT_EQ(Command(MediaCommand::kRefresh), S_OK);
-  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::kState}));
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_REFRESH), S_OK);
+  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_STATE}));
   EXPECT_EQ(home_->records[0].bytes.size(), sizeof(media::MediaStateRecord)) << "the same item's art goes once";
 }
 
@@ -121,41 +123,41 @@ TEST_F(PluginTest, ALockScreenTakesTheRecordsAndHandsThemBack) {
   LoadPlaying();
   home_->Clear();
   const auto lock = NewLockScreen();
-  EXPECT_EQ(Command(MediaCommand::kRegister, 2, lock->Word()), S_OK);
-  EXPECT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::kDetach}));
-  ASSERT_EQ(lock->Kinds(), (Kinds{MediaRecordKind::kAttach, MediaRecordKind::kState}));
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_REGISTER, 2, lock->Word()), S_OK);
+  EXPECT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_DETACH}));
+  ASSERT_EQ(lock->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_ATTACH, MediaRecordKind::MEDIA_REC_STATE}));
   EXPECT_EQ(lock->records[1].bytes.size(), kStateWithArt) << "a new target gets the art";
 
   lock->Clear();
   Advance(500);
-  EXPECT_EQ(lock->Kinds(), (Kinds{MediaRecordKind::kPosition, MediaRecordKind::kPosition}));
+  EXPECT_EQ(lock->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_POSITION, MediaRecordKind::MEDIA_REC_POSITION}));
   for (const ReceivedRecord& record : lock->records) {
-    EXPECT_EQ(record.id, media::kLockScreenCopyDataId);
+    EXPECT_EQ(record.id, media::MEDIA_PLAYER_LOCKSCREEN_COPYDATA_ID);
   }
 
   // The home screen registers again on its attach; while the lock screen lives nothing moves.
   home_->Clear();
   lock->Clear();
-  EXPECT_EQ(Command(MediaCommand::kRegister, 1, home_->Word()), S_OK);
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_REGISTER, 1, home_->Word()), S_OK);
   EXPECT_TRUE(home_->records.empty());
   EXPECT_TRUE(lock->records.empty());
 
-  EXPECT_EQ(Command(MediaCommand::kRegister, 2, 0), S_OK);
-  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::kAttach, MediaRecordKind::kState}));
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_REGISTER, 2, 0), S_OK);
+  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_ATTACH, MediaRecordKind::MEDIA_REC_STATE}));
   EXPECT_EQ(home_->records[1].bytes.size(), kStateWithArt);
-  EXPECT_EQ(home_->records[1].id, media::kHomeCopyDataId);
+  EXPECT_EQ(home_->records[1].id, media::MEDIA_PLAYER_COPYDATA_ID);
 }
 
 TEST_F(PluginTest, AHomeScreenStartedAgainGetsAttachAndStateAndTheSameWindowStaysSilent) {
   LoadPlaying();
   home_.reset();
   Receiver restarted(media::kHomeEventWindowClass, host_->Window());
-  EXPECT_EQ(Command(MediaCommand::kRegister, 1, restarted.Word()), S_OK);
-  ASSERT_EQ(restarted.Kinds(), (Kinds{MediaRecordKind::kAttach, MediaRecordKind::kState}));
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_REGISTER, 1, restarted.Word()), S_OK);
+  ASSERT_EQ(restarted.Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_ATTACH, MediaRecordKind::MEDIA_REC_STATE}));
   EXPECT_EQ(restarted.records[1].bytes.size(), kStateWithArt) << "state and cover come back";
 
   restarted.Clear();
-  EXPECT_EQ(Command(MediaCommand::kRegister, 1, restarted.Word()), S_OK);
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_REGISTER, 1, restarted.Word()), S_OK);
   EXPECT_TRUE(restarted.records.empty());
 }
 
@@ -163,8 +165,8 @@ TEST_F(PluginTest, RegistrationsOfUnknownKindsOrDeadWindowsAreRefused) {
   LoadPlaying();
   home_->Clear();
   const auto lock = NewLockScreen();
-  EXPECT_EQ(Command(MediaCommand::kRegister, 3, lock->Word()), platform::E_INVALIDARG);
-  EXPECT_EQ(Command(MediaCommand::kRegister, 2, 0x7FFF), platform::E_INVALIDARG);
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_REGISTER, 3, lock->Word()), platform::E_INVALIDARG);
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_REGISTER, 2, 0x7FFF), platform::E_INVALIDARG);
   EXPECT_TRUE(home_->records.empty());
   EXPECT_TRUE(lock->records.empty());
 }
@@ -192,8 +194,8 @@ TEST_F(PluginTest, PositionsStopWhenThePlayerFallsIdle) {
     test.fall_idle(*player_);
     Advance(test.wait_ms);
     ASSERT_FALSE(home_->records.empty());
-    EXPECT_EQ(home_->records.back().Kind(), MediaRecordKind::kState);
-    EXPECT_EQ(home_->records.back().As<media::MediaStateRecord>().play_state, MediaPlayState::kIdle);
+    EXPECT_EQ(home_->records.back().Kind(), MediaRecordKind::MEDIA_REC_STATE);
+    EXPECT_EQ(home_->records.back().As<media::MediaStateRecord>().play_state, MediaPlayState::MEDIA_STATE_IDLE);
     home_->Clear();
     Advance(1000);
     EXPECT_TRUE(home_->records.empty());
@@ -222,20 +224,20 @@ TEST_F(PluginTest, PlayerStatesMapToPublishedStates) {
     MediaPlayState published;
   };
   const Step steps[] = {
-      {media::PlayerState::kReady, true, MediaPlayState::kStopped},
-      {media::PlayerState::kBuffering, true, MediaPlayState::kStopped},  // published again
-      {media::PlayerState::kPlaying, true, MediaPlayState::kPlaying},
-      {media::PlayerState::kBuffering, false, MediaPlayState::kPlaying},
-      {media::PlayerState::kScanForward, false, MediaPlayState::kOther},
-      {media::PlayerState::kPaused, true, MediaPlayState::kPaused},
-      {media::PlayerState::kMediaEnded, true, MediaPlayState::kStopped},
+      {media::PlayerState::kReady, true, MediaPlayState::MEDIA_STATE_STOPPED},
+      {media::PlayerState::kBuffering, true, MediaPlayState::MEDIA_STATE_STOPPED},  // published again
+      {media::PlayerState::kPlaying, true, MediaPlayState::MEDIA_STATE_PLAYING},
+      {media::PlayerState::kBuffering, false, MediaPlayState::MEDIA_STATE_PLAYING},
+      {media::PlayerState::kScanForward, false, MediaPlayState::MEDIA_STATE_OTHER},
+      {media::PlayerState::kPaused, true, MediaPlayState::MEDIA_STATE_PAUSED},
+      {media::PlayerState::kMediaEnded, true, MediaPlayState::MEDIA_STATE_STOPPED},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(static_cast<int>(step.reported));
     home_->Clear();
     player_->Report(step.reported);
     if (step.publishes) {
-      ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::kState}));
+      ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_STATE}));
       EXPECT_EQ(home_->records[0].As<media::MediaStateRecord>().play_state, step.published);
     } else {
       EXPECT_TRUE(home_->records.empty());
@@ -251,29 +253,29 @@ TEST_F(PluginTest, ASecondPluginFailsAndLeavesTheFirstOneRunning) {
   EXPECT_FALSE(second);
   home_->Clear();
   Advance(250);
-  EXPECT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::kPosition}));
+  EXPECT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_POSITION}));
 }
 
 TEST_F(PluginTest, DestroySendsTheEndStateAndDetachAndThenNothing) {
   LoadPlaying();
   home_->Clear();
   ASSERT_EQ(plugin_->Destroy(), S_OK);
-  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::kState, MediaRecordKind::kDetach}));
-  EXPECT_EQ(home_->records[0].As<media::MediaStateRecord>().play_state, MediaPlayState::kNone);
+  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_STATE, MediaRecordKind::MEDIA_REC_DETACH}));
+  EXPECT_EQ(home_->records[0].As<media::MediaStateRecord>().play_state, MediaPlayState::MEDIA_STATE_NONE);
   home_->Clear();
   Advance(1000);
-  Command(MediaCommand::kRefresh);
-  Command(MediaCommand::kRegister, 1, home_->Word());
+  Command(MediaCommand::MEDIA_CMD_REFRESH);
+  Command(MediaCommand::MEDIA_CMD_REGISTER, 1, home_->Word());
   EXPECT_TRUE(home_->records.empty());
 }
 
 TEST_F(PluginTest, ItemCommandsDescribeTheItemTheyName) {
   LoadPlaying();
   home_->Clear();
-  EXPECT_EQ(Command(MediaCommand::kGetItem, 0x50002), S_OK) << "only the low 16 bits count";
-  EXPECT_EQ(Command(MediaCommand::kPrefetchItem, 0), S_OK);
-  EXPECT_EQ(Command(MediaCommand::kGetItem, 9), S_OK) << "no such item: nothing";
-  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::kItem, MediaRecordKind::kPrefetchItem}));
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_GET_ITEM, 0x50002), S_OK) << "only the low 16 bits count";
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_PREFETCH_ITEM, 0), S_OK);
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_GET_ITEM, 9), S_OK) << "no such item: nothing";
+  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_ITEM, MediaRecordKind::MEDIA_REC_PREFETCH_ITEM}));
   const auto item = home_->records[0].As<media::MediaItemRecord>();
   EXPECT_EQ(item.header.size, kItemWithArt);
   EXPECT_EQ(item.info.index, 2);
@@ -285,30 +287,30 @@ TEST_F(PluginTest, ItemCommandsDescribeTheItemTheyName) {
 TEST_F(PluginTest, NextAnswersWithTheNewItemOrThePosition) {
   LoadPlaying();
   home_->Clear();
-  EXPECT_EQ(Command(MediaCommand::kNext), S_OK);
-  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::kItem}));
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_NEXT), S_OK);
+  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_ITEM}));
   EXPECT_EQ(home_->records[0].As<media::MediaItemRecord>().info.index, 2);
 
   home_->Clear();
   player_->stuck = true;
   player_->position = 12.5;
-  EXPECT_EQ(Command(MediaCommand::kNext), S_OK);
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_NEXT), S_OK);
   Advance(0);
-  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::kPosition}));
+  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_POSITION}));
   EXPECT_EQ(home_->records[0].As<media::MediaPositionRecord>().position_seconds, 12.5);
 
   player_->stuck = false;
   player_->current = 0;
-  EXPECT_EQ(Command(MediaCommand::kPrevious), platform::E_FAIL) << "no current item after the skip";
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_PREVIOUS), platform::E_FAIL) << "no current item after the skip";
 }
 
 TEST_F(PluginTest, SeekAndControlsAnswerWithTheirRecords) {
   LoadPlaying();
   player_->pause_available = false;
   home_->Clear();
-  EXPECT_EQ(Command(MediaCommand::kSeek, 1500), S_OK);
-  EXPECT_EQ(Command(MediaCommand::kGetControls), S_OK);
-  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::kPosition, MediaRecordKind::kControls}));
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_SEEK, 1500), S_OK);
+  EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_GET_CONTROLS), S_OK);
+  ASSERT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_POSITION, MediaRecordKind::MEDIA_REC_CONTROLS}));
   EXPECT_EQ(home_->records[0].As<media::MediaPositionRecord>().position_seconds, 1.5);
   const auto controls = home_->records[1].As<media::MediaControlsRecord>();
   EXPECT_EQ(home_->records[1].bytes.size(), sizeof(controls));
@@ -324,7 +326,7 @@ TEST_F(PluginTest, PlayAndPauseDriveThePlayer) {
             S_OK);
   player_->calls.clear();
 
-  Command(MediaCommand::kPlay, 0, 2);
+  Command(MediaCommand::MEDIA_CMD_PLAY, 0, 2);
   EXPECT_EQ(player_->calls, (std::vector<std::u16string>{u"put_currentItem", u"play"}));
   EXPECT_EQ(player_->current, 2);
   platform::DWORD elapsed = 1;
@@ -336,11 +338,11 @@ TEST_F(PluginTest, PlayAndPauseDriveThePlayer) {
   EXPECT_TRUE(launches.empty()) << "the feedback starts nothing";
 
   player_->calls.clear();
-  Command(MediaCommand::kPause);
-  Command(MediaCommand::kPause);
+  Command(MediaCommand::MEDIA_CMD_PAUSE);
+  Command(MediaCommand::MEDIA_CMD_PAUSE);
   player_->pause_available = false;
   player_->Report(media::PlayerState::kPlaying);
-  Command(MediaCommand::kPause);
+  Command(MediaCommand::MEDIA_CMD_PAUSE);
   EXPECT_EQ(player_->calls, (std::vector<std::u16string>{u"pause", u"stop"})) << "paused: the second does nothing";
 }
 
@@ -348,13 +350,13 @@ TEST_F(PluginTest, PlayWithNothingCurrentPlaysTheLibraryOrOpensIt) {
   std::vector<platform::LaunchRecord> launches;
   platform::SetLaunchObserver([&launches](const platform::LaunchRecord& record) { launches.push_back(record); });
   Load();
-  Command(MediaCommand::kPlay, 0, -1);
+  Command(MediaCommand::MEDIA_CMD_PLAY, 0, -1);
   EXPECT_EQ(launches, (std::vector<platform::LaunchRecord>{{u"wmplayer.exe", u"-task library", 0}}));
   EXPECT_TRUE(player_->calls.empty());
 
   launches.clear();
   player_->library->items.push_back(platform::MakeRef<TestMedia>(Tracks(1, false)[0]));
-  Command(MediaCommand::kPlay, 0, -1);
+  Command(MediaCommand::MEDIA_CMD_PLAY, 0, -1);
   EXPECT_TRUE(launches.empty());
   EXPECT_EQ(player_->calls, (std::vector<std::u16string>{u"put_currentPlaylist", u"play"}));
 }

@@ -99,7 +99,7 @@ platform::HRESULT CEventManager::ConnectPlayerSource() {
 
 // Records of the media player's plug-in: the source checks them further.
 void CEventManager::DispatchPlayerRecord(const platform::COPYDATASTRUCT* copy) {
-  if (!player_source_ || !copy || copy->dwData != media::kHomeCopyDataId || !copy->lpData ||
+  if (!player_source_ || !copy || copy->dwData != media::MEDIA_PLAYER_COPYDATA_ID || !copy->lpData ||
       copy->cbData < sizeof(media::MediaRecordHeader)) {
     return;
   }

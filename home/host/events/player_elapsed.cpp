@@ -60,7 +60,7 @@ void CPlayerSource::OnElapsedChanged() {
     return;
   }
   media::MediaElapsedRecord record;
-  record.header = {sizeof(record), media::MediaRecordKind::kElapsed};
+  record.header = {sizeof(record), media::MediaRecordKind::MEDIA_REC_ELAPSED};
   record.text = text.data();
   Deliver(sizeof(record), &record);
 }

@@ -106,8 +106,8 @@ platform::HWND CPlayerSource::FindCommandWindow() {
 }
 
 HRESULT CPlayerSource::SendCommand(platform::UINT command, platform::WPARAM wparam, platform::LPARAM lparam) {
-  if (command == CommandId(MediaCommand::kRegister)) {
-    wparam = static_cast<platform::WPARAM>(media::MediaTarget::kHome);
+  if (command == CommandId(MediaCommand::MEDIA_CMD_REGISTER)) {
+    wparam = static_cast<platform::WPARAM>(media::MediaTarget::MEDIA_TARGET_HOME);
   }
   const platform::HWND window = FindCommandWindow();
   if (!window) {
@@ -119,7 +119,7 @@ HRESULT CPlayerSource::SendCommand(platform::UINT command, platform::WPARAM wpar
 HRESULT CPlayerSource::Connect(platform::IUnknown* manager, platform::HWND event_window) {
   manager_ = manager;
   event_window_ = event_window;
-  static_cast<void>(SendCommand(CommandId(MediaCommand::kRegister), 0, event_window_.Id()));
+  static_cast<void>(SendCommand(CommandId(MediaCommand::MEDIA_CMD_REGISTER), 0, event_window_.Id()));
   const platform::LONG error =
       platform::RegCreateKeyEx(platform::HKEY_CURRENT_USER, media::kPlayerStateKey, platform::REG_OPTION_VOLATILE,
                                platform::KEY_ALL_ACCESS, state_key_.Put(), nullptr);
@@ -133,7 +133,7 @@ void CPlayerSource::Disconnect() {
     const platform::CriticalSectionLock hold(lock_);
     released.swap(sinks_);
   }
-  static_cast<void>(SendCommand(CommandId(MediaCommand::kRegister), 0, 0));
+  static_cast<void>(SendCommand(CommandId(MediaCommand::MEDIA_CMD_REGISTER), 0, 0));
   // The manager may go before the sinks let go of the source.
   manager_ = nullptr;
 }
@@ -148,12 +148,12 @@ HRESULT CPlayerSource::OnPlayerRecord(std::uint32_t size, const void* record) {
   }
   std::memcpy(&header, record, sizeof(header));
   // An elapsed record carries a pointer into this process: only this source may make one.
-  if (header.size != size || header.kind == media::MediaRecordKind::kElapsed) {
+  if (header.size != size || header.kind == media::MediaRecordKind::MEDIA_REC_ELAPSED) {
     return platform::E_INVALIDARG;
   }
-  if (header.kind == media::MediaRecordKind::kAttach) {
-    static_cast<void>(SendCommand(CommandId(MediaCommand::kRegister), 0, event_window_.Id()));
-  } else if (header.kind == media::MediaRecordKind::kDetach) {
+  if (header.kind == media::MediaRecordKind::MEDIA_REC_ATTACH) {
+    static_cast<void>(SendCommand(CommandId(MediaCommand::MEDIA_CMD_REGISTER), 0, event_window_.Id()));
+  } else if (header.kind == media::MediaRecordKind::MEDIA_REC_DETACH) {
     command_window_ = platform::HWND();
   }
   Deliver(size, record);

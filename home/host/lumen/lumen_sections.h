@@ -23,6 +23,9 @@ struct LumenRect {
   friend bool operator==(const LumenRect&, const LumenRect&) = default;
 };
 
+// The opacity, in percent, at which the style shows what it shows in full.
+inline constexpr int kLumenFullOpacity = 99;
+
 // A text placed on the skin: colour, font, rectangle, opacity and text-format flags.
 struct LumenText {
   std::uint32_t color = 0;

@@ -40,27 +40,7 @@ platform::HRESULT CNavBarFrame::Create(platform::HWND host_window, ITimerService
 
 CNavBarFrame::~CNavBarFrame() {
   // Nothing the power thread uses goes before it has ended, even without a Shutdown.
-  StopPowerThread();
-}
-
-platform::HRESULT CNavBarFrame::QueryInterface(const platform::IID& /*iid*/, void** object) {
-  if (!object) {
-    return platform::E_POINTER;
-  }
-  *object = nullptr;
-  return platform::E_NOINTERFACE;
-}
-
-std::uint32_t CNavBarFrame::AddRef() {
-  return references_.fetch_add(1, std::memory_order_relaxed) + 1;
-}
-
-std::uint32_t CNavBarFrame::Release() {
-  const std::uint32_t remaining = references_.fetch_sub(1, std::memory_order_acq_rel) - 1;
-  if (remaining == 0) {
-    delete this;
-  }
-  return remaining;
+  power_thread_.Stop();
 }
 
 platform::HRESULT CNavBarFrame::Initialize(platform::HWND host_window, ITimerService* timers, CPluginList* plugins) {
@@ -87,7 +67,7 @@ platform::HRESULT CNavBarFrame::Initialize(platform::HWND host_window, ITimerSer
             platform::RegistryGetDWORD(platform::HKEY_LOCAL_MACHINE, kSystemStateKey, kLockValue, &lock))) {
       lock_value_ = lock;
     }
-    result = StartPowerThread();
+    result = power_thread_.Start(this);
   }
   if (platform::Failed(result)) {
     Stop();
@@ -101,7 +81,7 @@ platform::HRESULT CNavBarFrame::Shutdown() {
     platform::RegistryCloseNotification(lock_watch_);
     lock_watch_ = platform::HREGNOTIFY();
   }
-  StopPowerThread();
+  power_thread_.Stop();
   holder_.Reset();
   ReleaseForm();
   if (running_frame == this) {

@@ -18,9 +18,11 @@
 #include "framework/core/host/canvas_message_hook.h"
 #include "framework/core/host/form.h"
 #include "home/host/navbar/nav_bar_holder.h"
+#include "home/host/power_thread.h"
 #include "home/plugins/plugin_list.h"
 #include "include/home/event_services.h"
 #include "include/home/home_frame.h"
+#include "include/home/ref_counted_object.h"
 #include "platform/base/geometry.h"
 #include "platform/base/ref_ptr.h"
 #include "platform/registry/registry_notify.h"
@@ -30,15 +32,11 @@ namespace home {
 
 constexpr char16_t kFormWindowName[] = u"PZSPRISM";
 
-class CNavBarFrame final : public IHomeFrame, public ITimerSink, public framework::ICanvasMessageHook {
+class CNavBarFrame final : public RefCountedObject<IHomeFrame, ITimerSink>, public framework::ICanvasMessageHook {
  public:
   // E_FAIL while a frame exists; out is null on failure. `timers` is the event manager's service.
   static platform::HRESULT Create(platform::HWND host_window, ITimerService* timers, CPluginList* plugins,
                                   platform::RefPtr<IHomeFrame>* frame);
-
-  platform::HRESULT QueryInterface(const platform::IID& iid, void** object) override;
-  std::uint32_t AddRef() override;
-  std::uint32_t Release() override;
 
   platform::HRESULT PostPluginUpdate(const platform::CLSID* class_id, PluginUpdateKind kind) override;
   platform::HRESULT PostActivatePlugin(const platform::CLSID* class_id) override;
@@ -62,7 +60,7 @@ class CNavBarFrame final : public IHomeFrame, public ITimerSink, public framewor
   platform::HRESULT OnPowerStateChanged(std::uint32_t power_flags) override;
   bool IsLocked() const override;
   bool IsActive() const override { return active_; }
-  void SetPowerQueue(platform::HANDLE queue) override { power_queue_.store(queue.Id()); }
+  void SetPowerQueue(platform::HANDLE queue) override { power_thread_.SetQueue(queue); }
   platform::HRESULT ForwardActionToPlugin(PluginCommand action) override;
   platform::HRESULT GetPlugin(int index, platform::RefPtr<IPlugin>* plugin) override;
   platform::HRESULT FindPlugin(const platform::CLSID& class_id, platform::RefPtr<IPlugin>* plugin, int* index) override;
@@ -88,7 +86,7 @@ class CNavBarFrame final : public IHomeFrame, public ITimerSink, public framewor
 
  private:
   CNavBarFrame() = default;
-  ~CNavBarFrame();
+  ~CNavBarFrame() override;
 
   platform::HRESULT Initialize(platform::HWND host_window, ITimerService* timers, CPluginList* plugins);
   platform::HRESULT CreateFormWindow(platform::HWND host_window);
@@ -96,14 +94,10 @@ class CNavBarFrame final : public IHomeFrame, public ITimerSink, public framewor
   platform::HRESULT ShowLayoutForm();
   platform::HRESULT OnFormFirstPaint(framework::CCanvas* canvas);
   platform::HRESULT PostFormMessage(platform::UINT message, platform::WPARAM wparam, platform::LPARAM lparam) const;
-  platform::HRESULT StartPowerThread();
-  void StopPowerThread();
-  static platform::DWORD PowerNotifyThread(void* parameter);
   void ReleaseForm();
   void EndMove();
   platform::HRESULT ActivateAfter(ActivateState state);
 
-  std::atomic<std::uint32_t> references_{1};
   ITimerService* timers_ = nullptr;
   int screen_width_ = 0;
   int screen_height_ = 0;
@@ -117,10 +111,7 @@ class CNavBarFrame final : public IHomeFrame, public ITimerSink, public framewor
   std::uint32_t lock_value_ = 0;
   std::uint32_t power_flags_ = 0;
   bool active_ = true;
-  platform::HANDLE power_thread_;
-  // Shared with the power thread.
-  std::atomic<std::uint32_t> power_queue_{0};
-  std::atomic<bool> stop_power_{false};
+  // Read by the power thread.
   std::atomic<std::uint32_t> form_window_{0};
   framework::CForm* form_ = nullptr;
   platform::RefPtr<framework::CCanvas> canvas_;
@@ -128,6 +119,7 @@ class CNavBarFrame final : public IHomeFrame, public ITimerSink, public framewor
   std::u16string layout_path_;
   TimerId power_timer_ = 0;
   bool enter_animation_pending_ = false;
+  CPowerThread power_thread_;
 };
 
 // The running navigation-bar frame, or null.

@@ -1,19 +1,11 @@
-// What reaches the frame on its form window: plug-in updates, lock and power changes, activation, and
-// the power thread that turns power notifications into posted messages.
+// What reaches the frame on its form window: plug-in updates, lock and power changes and activation.
 
 #include <array>
 
 #include "framework/core/host/perf_sessions.h"
 #include "home/host/navbar/nav_bar_frame.h"
 #include "home/host/navbar/shell_takeover.h"
-#include "platform/base/kernel_object.h"
-#include "platform/base/last_error.h"
 #include "platform/graphics/device_context.h"
-#include "platform/power/power.h"
-#include "platform/threads/event.h"
-#include "platform/threads/message_queue.h"
-#include "platform/threads/thread.h"
-#include "platform/threads/wait.h"
 #include "platform/windowing/messages.h"
 #include "platform/windowing/window_position.h"
 #include "platform/windowing/window_tree.h"
@@ -164,61 +156,6 @@ platform::HRESULT CNavBarFrame::ActivateAfter(ActivateState state) {
     }
   }
   return platform::S_OK;
-}
-
-platform::HRESULT CNavBarFrame::StartPowerThread() {
-  stop_power_.store(false);
-  power_thread_ = platform::CreateThread(&CNavBarFrame::PowerNotifyThread, this);
-  if (!power_thread_) {
-    return platform::HRESULT_FROM_WIN32(platform::GetLastError());
-  }
-  return platform::S_OK;
-}
-
-void CNavBarFrame::StopPowerThread() {
-  stop_power_.store(true);
-  // The thread looks at the stop flag after publishing its queue and before every wait, and a queue
-  // keeps a wake-up until it is waited for: one of the two always sees the other.
-  if (const platform::HANDLE queue(power_queue_.load()); queue) {
-    platform::SetEvent(queue);
-  }
-  if (power_thread_) {
-    platform::WaitForSingleObject(power_thread_, platform::INFINITE);
-    platform::CloseHandle(power_thread_);
-    power_thread_ = platform::HANDLE();
-  }
-}
-
-platform::DWORD CNavBarFrame::PowerNotifyThread(void* parameter) {
-  auto* frame = static_cast<CNavBarFrame*>(parameter);
-  platform::MSGQUEUEOPTIONS options;
-  options.cbMaxMessage = static_cast<platform::DWORD>(platform::kMaxPowerBroadcastBytes);
-  options.bReadAccess = 1;
-  const platform::HANDLE queue = platform::CreateMsgQueue(&options);
-  if (!queue) {
-    return 0;
-  }
-  frame->SetPowerQueue(queue);
-  const platform::HANDLE notifications = platform::RequestPowerNotifications(queue, platform::PBT_TRANSITION);
-  while (notifications && !frame->stop_power_.load()) {
-    if (platform::WaitForSingleObject(queue, platform::INFINITE) != platform::WAIT_OBJECT_0) {
-      break;
-    }
-    std::array<platform::BYTE, platform::kMaxPowerBroadcastBytes> bytes{};
-    platform::DWORD read = 0;
-    if (platform::ReadMsgQueue(queue, bytes, &read, 0, nullptr) && read >= platform::kPowerBroadcastHeaderBytes) {
-      platform::POWER_BROADCAST record;
-      std::copy_n(bytes.begin(), platform::kPowerBroadcastHeaderBytes, reinterpret_cast<platform::BYTE*>(&record));
-      platform::PostMessage(frame->GetFormWindow(), WM_FRAME_POWER_CHANGED, record.Flags, 0);
-    }
-  }
-  if (notifications) {
-    platform::StopPowerNotifications(notifications);
-  }
-  if (platform::CloseMsgQueue(queue)) {
-    frame->SetPowerQueue(platform::HANDLE());
-  }
-  return 0;
 }
 
 }  // namespace home

@@ -5,13 +5,13 @@
 #include "framework/core/element/resource_paths.h"
 #include "framework/core/host/perf_sessions.h"
 #include "home/host/navbar/nav_bar_frame.h"
+#include "home/host/navbar/shell_takeover.h"
 #include "home/host/util/display_style.h"
 #include "home/host/util/settings_keys.h"
 #include "platform/base/format.h"
 #include "platform/graphics/screen.h"
 #include "platform/locale/locale.h"
 #include "platform/registry/registry_helpers.h"
-#include "platform/shell/shell_metrics.h"
 #include "platform/windowing/messages.h"
 #include "platform/windowing/paint.h"
 #include "platform/windowing/virtual_keys.h"
@@ -38,12 +38,6 @@ std::u16string SizeSuffix(int width, int height) {
   std::array<char16_t, kSuffixChars> suffix{};
   platform::StringCchPrintf(suffix, japanese_portrait ? u"_%dx%d_0411.cpr" : u"_%dx%d.cpr", width, height);
   return suffix.data();
-}
-
-platform::DWORD ShellMetric(platform::DWORD metric) {
-  platform::DWORD value = 0;
-  platform::SHGetShellMetric(metric, sizeof value, 0, &value);
-  return value;
 }
 
 }  // namespace
@@ -125,10 +119,7 @@ void CNavBarFrame::OnRotate() {
 }
 
 platform::RECT CNavBarFrame::GetWorkArea() const {
-  return platform::RECT{0, static_cast<platform::LONG>(ShellMetric(platform::SHELL_METRIC_TOP_BAR_HEIGHT)),
-                        platform::GetSystemMetrics(platform::SM_CXSCREEN),
-                        platform::GetSystemMetrics(platform::SM_CYSCREEN) -
-                            static_cast<platform::LONG>(ShellMetric(platform::SHELL_METRIC_BOTTOM_BAR_HEIGHT))};
+  return ShellWorkArea();
 }
 
 void CNavBarFrame::ResizeToWorkArea() {

@@ -9,9 +9,11 @@
 #include "home/host/navbar/nav_bar_frame.h"
 #include "home/host/util/settings_keys.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/screen.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_helpers.h"
 #include "platform/shell/shell.h"
+#include "platform/shell/shell_metrics.h"
 #include "platform/shell/window_background.h"
 #include "platform/windowing/messages.h"
 #include "platform/windowing/registered_messages.h"
@@ -27,7 +29,6 @@ namespace {
 
 constexpr char16_t kTaskbarClass[] = u"HHTaskbar";
 constexpr char16_t kSoftKey1Key[] = u"Software\\Zerizozed\\Today\\Keys\\112";
-constexpr char16_t kSoftKey2Key[] = u"Software\\Zerizozed\\Today\\Keys\\113";
 constexpr char16_t kSavedSoftKey1Key[] = u"Software\\Zerizozed\\Plaza\\OriginalKeys\\112";
 constexpr char16_t kOpenValue[] = u"Open";
 constexpr char16_t kSk1TextValue[] = u"SK1TEXT";
@@ -36,12 +37,9 @@ constexpr char16_t kEnterAnimationMessage[] = u"PRISMPLUS_ENTER_ANIMATION_MESSAG
 constexpr std::size_t kSoftKey2Chars = 50;
 constexpr platform::UINT kSetBarBackground = 0x059A;
 constexpr platform::WPARAM kBarBackgroundFlag = 160;
-constexpr platform::UINT kShellHomeKeyMessage = 0x8008;
 constexpr platform::WPARAM kSettingRestartA = 0xF2;
 constexpr platform::WPARAM kSettingRestartB = 0x4B;
 constexpr platform::WPARAM kSettingTheme = 0x3002;
-constexpr platform::LPARAM kHotKeyUpBit = 0x1000;
-constexpr unsigned kHighWordShift = 16;
 
 struct Takeover {
   platform::HWND desktop;
@@ -80,20 +78,6 @@ std::optional<std::u16string> ReadString(platform::HKEY key, std::u16string_view
 
 platform::HRESULT WriteString(platform::HKEY key, std::u16string_view name, std::u16string_view text) {
   return platform::RegistrySetString(key, {}, name, text);
-}
-
-void SendSoftKey2Label(platform::WNDPROC procedure, platform::HWND window, char16_t* text, int capacity,
-                       platform::UINT message) {
-  platform::TBBUTTONINFO info;
-  info.dwMask = platform::TBIF_TEXT;
-  info.pszText = text;
-  info.cchText = capacity;
-  const auto lparam = reinterpret_cast<platform::LPARAM>(&info);
-  if (procedure) {
-    platform::CallWindowProc(procedure, window, message, kSoftKey2Command, lparam);
-  } else {
-    platform::SendMessage(window, message, kSoftKey2Command, lparam);
-  }
 }
 
 platform::HWND FindMenuWorkerWindow(platform::HWND desktop) {
@@ -177,6 +161,31 @@ platform::LRESULT MenuWorkerSubclassProc(platform::HWND window, platform::UINT m
 
 }  // namespace
 
+void SendSoftKeyLabel(platform::WNDPROC procedure, platform::HWND window, platform::WPARAM command, char16_t* text,
+                      int capacity, platform::UINT message) {
+  platform::TBBUTTONINFO info;
+  info.dwMask = platform::TBIF_TEXT;
+  info.pszText = text;
+  info.cchText = capacity;
+  const auto lparam = reinterpret_cast<platform::LPARAM>(&info);
+  if (procedure) {
+    platform::CallWindowProc(procedure, window, message, command, lparam);
+  } else {
+    platform::SendMessage(window, message, command, lparam);
+  }
+}
+
+platform::RECT ShellWorkArea() {
+  const auto metric = [](platform::DWORD which) {
+    platform::DWORD value = 0;
+    platform::SHGetShellMetric(which, sizeof value, 0, &value);
+    return static_cast<platform::LONG>(value);
+  };
+  return platform::RECT{
+      0, metric(platform::SHELL_METRIC_TOP_BAR_HEIGHT), platform::GetSystemMetrics(platform::SM_CXSCREEN),
+      platform::GetSystemMetrics(platform::SM_CYSCREEN) - metric(platform::SHELL_METRIC_BOTTOM_BAR_HEIGHT)};
+}
+
 platform::HWND SoftKeyBarWindow() {
   return State().soft_key_bar;
 }
@@ -202,8 +211,8 @@ platform::HRESULT SubclassShellWindows() {
   if (!state.menu_worker_previous) {
     state.menu_worker_previous = platform::SetWindowProc(state.menu_worker, &MenuWorkerSubclassProc);
   }
-  SendSoftKey2Label(state.menu_worker_previous, state.menu_worker, state.soft_key2.data(),
-                    static_cast<int>(kSoftKey2Chars), platform::TB_GETBUTTONINFO);
+  SendSoftKeyLabel(state.menu_worker_previous, state.menu_worker, kSoftKey2Command, state.soft_key2.data(),
+                   static_cast<int>(kSoftKey2Chars), platform::TB_GETBUTTONINFO);
   return SaveTodaySoftKey1();
 }
 
@@ -215,10 +224,11 @@ void RestoreShellWindows() {
     platform::SetWindowProc(state.menu_worker, state.menu_worker_previous);
     state.menu_worker_previous = nullptr;
     std::array<char16_t, kSoftKey2Chars> label{};
-    if (platform::Succeeded(platform::RegistryGetString(platform::HKEY_CURRENT_USER, kSoftKey2Key, {}, label))) {
+    if (platform::Succeeded(platform::RegistryGetString(platform::HKEY_CURRENT_USER, kTodaySoftKey2Key, {}, label))) {
       state.soft_key2 = label;
     }
-    SendSoftKey2Label(nullptr, state.menu_worker, state.soft_key2.data(), 0, platform::TB_SETBUTTONINFO);
+    SendSoftKeyLabel(nullptr, state.menu_worker, kSoftKey2Command, state.soft_key2.data(), 0,
+                     platform::TB_SETBUTTONINFO);
   }
   RestoreTodaySoftKey1();
   if (state.desktop_previous) {
@@ -238,7 +248,8 @@ platform::HRESULT SetShellSoftKey2Text(const char16_t* text) {
   Takeover& state = State();
   if (state.menu_worker_previous) {
     std::u16string copy(text);
-    SendSoftKey2Label(state.menu_worker_previous, state.menu_worker, copy.data(), 0, platform::TB_SETBUTTONINFO);
+    SendSoftKeyLabel(state.menu_worker_previous, state.menu_worker, kSoftKey2Command, copy.data(), 0,
+                     platform::TB_SETBUTTONINFO);
   }
   return platform::S_OK;
 }
@@ -413,7 +424,7 @@ platform::LRESULT MenuWorkerSubclassProc(platform::HWND window, platform::UINT m
       return 1;
     }
     if (message == platform::WM_HOTKEY) {
-      const auto key = static_cast<platform::WPARAM>((lparam >> kHighWordShift) & 0xFFFF);
+      const auto key = static_cast<platform::WPARAM>((lparam >> kHotKeyShift) & 0xFFFF);
       const bool up = (lparam & kHotKeyUpBit) != 0;
       if (key == platform::VK_F3 && !up && platform::Succeeded(frame->ForwardActionToPlugin(PluginCommand::kTalk))) {
         return 1;

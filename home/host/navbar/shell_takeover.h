@@ -9,6 +9,7 @@
 
 #include <cstddef>
 
+#include "platform/base/geometry.h"
 #include "platform/base/hresult.h"
 #include "platform/windowing/window_types.h"
 
@@ -19,6 +20,13 @@ constexpr char16_t kDesktopClass[] = u"DesktopExplorerWindow";
 constexpr char16_t kMenuWorkerClass[] = u"menu_worker";
 // The command of soft key 2 on the soft keys' owner.
 constexpr platform::WPARAM kSoftKey2Command = 4870;
+// HKCU: the Today screen's soft key 2, its label as the key's default value.
+constexpr char16_t kTodaySoftKey2Key[] = u"Software\\Zerizozed\\Today\\Keys\\113";
+// What the shell sends its desktop window for the home key.
+constexpr platform::UINT kShellHomeKeyMessage = 0x8008;
+// WM_HOTKEY: the key is in the high word of lParam, with this bit on its release.
+constexpr platform::LPARAM kHotKeyUpBit = 0x1000;
+constexpr unsigned kHotKeyShift = 16;
 
 // Steps in order, stopping at the first failure: E_POINTER when a shell window is missing; the settings'
 // "SK1TEXT" or "SK1URL" missing fails too (the shell's soft key 1 is saved by then).
@@ -33,6 +41,12 @@ platform::HRESULT SetShellSoftKey2Text(const char16_t* text);
 // the background cannot be painted; the shell's refusal as its last error.
 platform::HRESULT SetTaskbarBackground(bool on);
 platform::HRESULT SetMenuBarBackground(bool on);
+// Asks for or sets (`message`: TB_GETBUTTONINFO, TB_SETBUTTONINFO) the label of the button `command`
+// through the shell's own `procedure`, or by sending when there is none.
+void SendSoftKeyLabel(platform::WNDPROC procedure, platform::HWND window, platform::WPARAM command, char16_t* text,
+                      int capacity, platform::UINT message);
+// Where the home screen lies: {0, top bar, screen width, screen height - bottom bar}.
+platform::RECT ShellWorkArea();
 // The soft-key bar (the menu worker's first child), or null.
 platform::HWND SoftKeyBarWindow();
 

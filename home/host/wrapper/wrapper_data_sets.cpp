@@ -60,9 +60,10 @@ void IntToVariant(std::int64_t value, platform::VARIANT* out) {
 }
 
 // One row of a set: answers with its parent's cells of the row it stands for.
+template <typename ParentSet>
 class CWrapperRow final : public framework::CDataSet {
  public:
-  CWrapperRow(framework::CDataSet* parent, int row) : parent_(parent), row_(row) {}
+  CWrapperRow(ParentSet* parent, int row) : parent_(parent), row_(row) {}
 
   int GetCount() const override { return 1; }
   platform::HRESULT GetItem(int row, platform::RefPtr<framework::CDataSet>* item) override {
@@ -75,15 +76,19 @@ class CWrapperRow final : public framework::CDataSet {
  private:
   ~CWrapperRow() override = default;
 
-  platform::RefPtr<framework::CDataSet> parent_;
+  platform::RefPtr<ParentSet> parent_;
   int row_;
 };
 
-platform::HRESULT MakeRow(framework::CDataSet* parent, int row, platform::RefPtr<framework::CDataSet>* item) {
+using CCondensedRow = CWrapperRow<CCondensedDataSet>;
+using CExpandedRow = CWrapperRow<CExpandedDataSet>;
+
+template <typename Row, typename ParentSet>
+platform::HRESULT MakeRow(ParentSet* parent, int row, platform::RefPtr<framework::CDataSet>* item) {
   if (!item) {
     return E_INVALIDARG;
   }
-  *item = platform::MakeRef<CWrapperRow>(parent, row);
+  *item = platform::MakeRef<Row>(parent, row);
   return S_OK;
 }
 
@@ -145,7 +150,7 @@ int CCondensedDataSet::GetCount() const {
 }
 
 platform::HRESULT CCondensedDataSet::GetItem(int row, platform::RefPtr<framework::CDataSet>* item) {
-  return MakeRow(this, row, item);
+  return MakeRow<CCondensedRow>(this, row, item);
 }
 
 platform::HRESULT CCondensedDataSet::GetVariant(int row, std::u16string_view column, platform::VARIANT* out) {
@@ -173,7 +178,7 @@ int CExpandedDataSet::GetCount() const {
 }
 
 platform::HRESULT CExpandedDataSet::GetItem(int row, platform::RefPtr<framework::CDataSet>* item) {
-  return MakeRow(this, row, item);
+  return MakeRow<CExpandedRow>(this, row, item);
 }
 
 platform::HRESULT CExpandedDataSet::GetVariant(int row, std::u16string_view column, platform::VARIANT* out) {

@@ -69,7 +69,7 @@ platform::HRESULT CAppointmentPageData::Fill(platform::IAppointment* appointment
   RETURN_IF_FAILED(GetCalendarNow(&now));
   RETURN_IF_FAILED(SetDayTitle(now));
   RETURN_IF_FAILED(SetPageString(this, subject, PropertyId::kText1, kCalendarStringChars));
-  RETURN_IF_FAILED(SetTimeTexts(now, appointment));
+  RETURN_IF_FAILED(FormatAppointmentTime(now, appointment));
   return CCalendarPageData::Fill(appointment);
 }
 
@@ -88,7 +88,8 @@ platform::HRESULT CAppointmentPageData::SetDayTitle(const CalendarNow& now) {
   return SetPageString(this, View(title), PropertyId::kTitle, kCalendarStringChars);
 }
 
-platform::HRESULT CAppointmentPageData::SetTimeTexts(const CalendarNow& now, platform::IAppointment* appointment) {
+platform::HRESULT CAppointmentPageData::FormatAppointmentTime(const CalendarNow& now,
+                                                              platform::IAppointment* appointment) {
   const bool quartz = GetDisplayStyle() == DisplayStyle::kQuartz;
   CalendarText start{};
   CalendarText end{};

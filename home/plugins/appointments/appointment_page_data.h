@@ -33,7 +33,7 @@ class CAppointmentPageData final : public CCalendarPageData {
   ~CAppointmentPageData() override = default;
 
   platform::HRESULT SetDayTitle(const CalendarNow& now);
-  platform::HRESULT SetTimeTexts(const CalendarNow& now, platform::IAppointment* appointment);
+  platform::HRESULT FormatAppointmentTime(const CalendarNow& now, platform::IAppointment* appointment);
 
   platform::CEOID oid_ = 0;
   bool all_day_ = false;

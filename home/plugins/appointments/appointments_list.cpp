@@ -69,7 +69,7 @@ platform::HRESULT CAppointments::BuildList() {
   RETURN_IF_FAILED(GetCalendarNow(&now_));
   const std::vector<platform::CEOID> ids = ReadListedIds();
   pages_.clear();
-  RETURN_IF_FAILED(EnsureFixedPages());
+  RETURN_IF_FAILED(EnsureNewAppointmentPage());
   platform::HRESULT result = platform::S_OK;
   for (const platform::CEOID oid : ids) {
     platform::RefPtr<platform::IAppointment> appointment;
@@ -117,7 +117,7 @@ platform::HRESULT CAppointments::AddOccurrences(platform::IAppointment* appointm
   return platform::S_OK;
 }
 
-platform::HRESULT CAppointments::EnsureFixedPages() {
+platform::HRESULT CAppointments::EnsureNewAppointmentPage() {
   if (!new_page_) {
     auto page = platform::MakeRef<CNewAppointmentPageData>();
     RETURN_IF_FAILED(page->Initialize());

@@ -69,8 +69,7 @@ platform::HRESULT CAppointments::Initialize(ITimerService* host, ITimerSink* own
   RETURN_IF_FAILED(host->QueryInterface(IPimSource::kIid, pim_source_.PutVoid()));
   RETURN_IF_FAILED(pim_source_->GetApplication(application_.Put()));
   // Also while ActiveSync synchronises: the notifications then only defer a rebuild.
-  RETURN_IF_FAILED(pim_source_->Subscribe(this, platform::kPimFolderCalendar, kCalendarNotifications, nullptr));
-  subscribed_ = true;
+  RETURN_IF_FAILED(SubscribeCalendar());
   static_cast<void>(BuildList());
   return PublishCondensed();
 }
@@ -79,10 +78,7 @@ platform::HRESULT CAppointments::Uninitialize() {
   pages_.clear();
   ReplacePages(nullptr);
   UnregisterNotifications();
-  if (subscribed_ && pim_source_) {
-    static_cast<void>(pim_source_->Unsubscribe(this));
-  }
-  subscribed_ = false;
+  UnsubscribeCalendar();
   pim_source_.Reset();
   application_.Reset();
   new_page_.Reset();
@@ -118,6 +114,19 @@ void CAppointments::UnregisterNotifications() {
     cookie = 0;
   }
   notifier_.Reset();
+}
+
+platform::HRESULT CAppointments::SubscribeCalendar() {
+  RETURN_IF_FAILED(pim_source_->Subscribe(this, platform::kPimFolderCalendar, kCalendarNotifications, nullptr));
+  subscribed_ = true;
+  return platform::S_OK;
+}
+
+void CAppointments::UnsubscribeCalendar() {
+  if (subscribed_ && pim_source_) {
+    static_cast<void>(pim_source_->Unsubscribe(this));
+  }
+  subscribed_ = false;
 }
 
 void CAppointments::OnRegistryChange(WatchCookie cookie) {

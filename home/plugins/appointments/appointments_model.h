@@ -56,10 +56,13 @@ class CAppointments final : public CPluginModel, public IRegistrySink, public IP
 
   platform::HRESULT RegisterNotifications();
   void UnregisterNotifications();
+  // The store's calendar changes, through the own PIM sink.
+  platform::HRESULT SubscribeCalendar();
+  void UnsubscribeCalendar();
   platform::HRESULT Rebuild();
   platform::HRESULT BuildList();
   platform::HRESULT AddOccurrences(platform::IAppointment* appointment);
-  platform::HRESULT EnsureFixedPages();
+  platform::HRESULT EnsureNewAppointmentPage();
   void EnsureNoAppointmentsPage();
   platform::HRESULT InsertSorted(platform::IAppointment* appointment, int* index);
   void MarkConflicts();

@@ -9,9 +9,6 @@
 
 namespace home {
 
-inline constexpr platform::CLSID kClockPluginId{
-    0x892B90CB, 0x9806, 0x427E, {0x8B, 0xED, 0xF4, 0x5C, 0x6A, 0x9E, 0x57, 0x6B}};
-
 class CClockPlugin final : public CPlugin {
  public:
   static platform::RefPtr<IPlugin> Create();

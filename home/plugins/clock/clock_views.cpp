@@ -4,6 +4,7 @@
 
 #include "home/plugins/clock/split_time_format.h"
 #include "home/plugins/plugin_model_interface.h"
+#include "home/plugins/views/lumen_page_view.h"
 #include "home/plugins/views/page_transition.h"
 #include "home/plugins/views/visibility.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 // The designator's gap after the time, in pixels.
 constexpr int kMarkerGap = 10;
+// The clock tile's texts fade slower than a page's.
+constexpr int kClockTextFadeMs = 2000;
 
 bool ShowsAtOnce(ViewTransition transition) {
   const int code = static_cast<int>(transition);
@@ -114,6 +117,75 @@ platform::HRESULT CClockCondensedView::CreatePageView() {
   }
   SetPageView(page_view);
   return platform::S_OK;
+}
+
+platform::RefPtr<IPluginView> CLumenClockView::Create() {
+  return platform::RefPtr<IPluginView>::Adopt(new CLumenClockView());
+}
+
+platform::HRESULT CLumenClockView::Initialize(ITimerSink* sink, ITimerService* host, IHomeFrame* frame,
+                                              framework::CControl* container, const PluginViewSettings* settings,
+                                              std::u16string_view /*layout_name*/) {
+  SetFrame(frame);
+  RETURN_IF_FAILED(CreatePageViews());
+  RETURN_IF_FAILED(CurrentPageView()->Initialize(sink, host, frame, settings));
+  RETURN_IF_FAILED(OtherPageView()->Initialize(sink, host, frame, settings));
+  return ArrangeClock(container);
+}
+
+platform::HRESULT CLumenClockView::ArrangeClock(framework::CControl* container) {
+  RETURN_IF_FAILED(LoadLayout(container));
+  RETURN_IF_FAILED(LoadMetrics());
+  RETURN_IF_FAILED(SetUpBackground());
+  RETURN_IF_FAILED(digit_clock_->SetMetrics(&clock_metrics_));
+  return OtherPageView()->SetMetrics(&Metrics());
+}
+
+platform::HRESULT CLumenClockView::CreatePageViews() {
+  platform::RefPtr<CDigitClockView> digit_clock = CDigitClockView::Create();
+  platform::RefPtr<CLumenPageView> second = CLumenPageView::Create();
+  if (!digit_clock || !second) {
+    return platform::E_OUTOFMEMORY;
+  }
+  if (digit_clock_) {
+    static_cast<void>(digit_clock_->Deactivate());
+  }
+  digit_clock_ = digit_clock;
+  SetPageViews(digit_clock, second);
+  return platform::S_OK;
+}
+
+platform::HRESULT CLumenClockView::LoadMetrics() {
+  if (!Frame()) {
+    return platform::E_UNEXPECTED;
+  }
+  LumenPageMetrics& metrics = Metrics();
+  RETURN_IF_FAILED(Frame()->GetLayoutSection(LayoutSection::kClockTile, sizeof metrics, &metrics));
+  metrics.text_fade_out_duration = kClockTextFadeMs;
+  metrics.text_fade_in_duration = kClockTextFadeMs;
+  return Frame()->GetLayoutSection(LayoutSection::kClock, sizeof clock_metrics_, &clock_metrics_);
+}
+
+platform::HRESULT CLumenClockView::ShowPage(IPluginModel* model, ViewTransition transition, ViewKind /*kind*/) {
+  if (!model || !digit_clock_) {
+    return platform::E_INVALIDARG;
+  }
+  platform::RefPtr<CPage> page;
+  RETURN_IF_FAILED(model->GetItem(ViewKind::kExpanded, 0, PositionMode::kRelative, &page));
+  RETURN_IF_FAILED(digit_clock_->SetData(page.Get(), model->GetCurrentIndex(), model->GetCount(CountKind::kPages),
+                                         ViewKind::kExpanded));
+  if (ShowsAtOnce(transition)) {
+    return digit_clock_->Show(ShowTransitionOf(transition));
+  }
+  return platform::S_OK;
+}
+
+platform::HRESULT CLumenClockView::OnPluginEvent(HostEvent event, HostEventArg argument) {
+  if (event != HostEvent::kLayoutChanged) {
+    return CLumenExpandedView::OnPluginEvent(event, argument);
+  }
+  RETURN_IF_FAILED(UnloadLayout());
+  return ArrangeClock(reinterpret_cast<framework::CControl*>(argument));
 }
 
 }  // namespace home

@@ -1,11 +1,14 @@
 #pragma once
 
 // The clock's views in the Slate and Quartz styles. The expanded view shows the text clock and never
-// slides; the Quartz condensed row shows the reduced time with its designator beside it. UI thread only.
+// slides; the Quartz condensed row shows the reduced time with its designator beside it. In the pictorial
+// style the digit clock is the tile, without page indicators and without slides. UI thread only.
 
+#include "home/plugins/clock/digit_clock_view.h"
 #include "home/plugins/clock/text_clock_view.h"
 #include "home/plugins/views/condensed_view.h"
 #include "home/plugins/views/expanded_view.h"
+#include "home/plugins/views/lumen_expanded_view.h"
 #include "home/plugins/views/page_view.h"
 
 namespace home {
@@ -50,6 +53,34 @@ class CClockCondensedView : public CCondensedView {
   ~CClockCondensedView() override = default;
 
   platform::HRESULT CreatePageView() override;
+};
+
+class CLumenClockView final : public CLumenExpandedView {
+ public:
+  static platform::RefPtr<IPluginView> Create();
+
+  // The page views, the layout and the tile's background, then each page view's geometry; no indicators.
+  platform::HRESULT Initialize(ITimerSink* sink, ITimerService* host, IHomeFrame* frame, framework::CControl* container,
+                               const PluginViewSettings* settings, std::u16string_view layout_name) override;
+  // The digit clock takes the page and shows at once; nothing slides.
+  platform::HRESULT ShowPage(IPluginModel* model, ViewTransition transition, ViewKind kind) override;
+  // A new container or style lays everything out again; other events as the base.
+  platform::HRESULT OnPluginEvent(HostEvent event, HostEventArg argument) override;
+
+ protected:
+  // The digit clock first, a plain pictorial page second.
+  platform::HRESULT CreatePageViews() override;
+  // The clock tile with its slower text fades, and the clock's own geometry.
+  platform::HRESULT LoadMetrics() override;
+
+ private:
+  CLumenClockView() = default;
+  ~CLumenClockView() override = default;
+
+  platform::HRESULT ArrangeClock(framework::CControl* container);
+
+  platform::RefPtr<CDigitClockView> digit_clock_;
+  LumenClockMetrics clock_metrics_{};
 };
 
 }  // namespace home

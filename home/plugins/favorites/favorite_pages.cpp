@@ -168,9 +168,12 @@ platform::HRESULT CFavoriteLinkPageData::LoadLinkIcon(const std::u16string& icon
   return SetPageProperty(this, PropertyId::kPicture, picture.data());
 }
 
-platform::HRESULT CFavoriteLinkPageData::GetPicture(ImageRef* image) {
+platform::HRESULT CFavoriteLinkPageData::GetImage(PropertyId id, ImageRef* image) {
   if (!image) {
     return platform::E_INVALIDARG;
+  }
+  if (id != PropertyId::kPicture) {
+    return CFavoritePageData::GetImage(id, image);
   }
   RETURN_IF_FAILED(GetImageOfTag(this, image, PropertyId::kPicture));
   // Only the icon of this page's own shortcut is shown by handle; a fallback picture is a file or resource.
@@ -184,6 +187,14 @@ platform::HRESULT CFavoriteLinkPageData::GetPicture(ImageRef* image) {
 platform::HRESULT CFavoriteLinkPageData::OnSelect() {
   const std::u16string argument = std::u16string(kOpenShortcutArgument) + ShortcutPath();
   return LaunchCommand(kBrowserProgram, argument.c_str());
+}
+
+platform::HRESULT CFavoritesCondensedPageData::SetTitle(std::u16string_view title) {
+  if (title.empty()) {
+    return platform::E_FAIL;
+  }
+  RETURN_IF_FAILED(Initialize());
+  return SetPageString(this, title, PropertyId::kTitle, kFavoriteTextChars);
 }
 
 }  // namespace home

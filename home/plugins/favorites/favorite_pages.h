@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "home/plugins/default_condensed_page.h"
 #include "home/plugins/page.h"
 #include "platform/base/handle.h"
 
@@ -83,8 +84,10 @@ class CFavoriteLinkPageData final : public CFavoritePageData {
  public:
   explicit CFavoriteLinkPageData(std::shared_ptr<const FavoritesContext> context);
 
-  // The picture: the page's icon while it has one, else the picture text as a file or resource.
-  platform::HRESULT GetPicture(ImageRef* image) override;
+  // The picture: the page's icon while it has one, else the picture text as a file or resource. Other
+  // images as every page has them.
+  platform::HRESULT GetImage(PropertyId id, ImageRef* image) override;
+  platform::HRESULT GetPicture(ImageRef* image) override { return GetImage(PropertyId::kPicture, image); }
 
  private:
   ~CFavoriteLinkPageData() override;
@@ -95,6 +98,18 @@ class CFavoriteLinkPageData final : public CFavoritePageData {
   std::u16string ShortcutPath() const;
 
   platform::HICON icon_;
+};
+
+// The row's page: the plug-in's name as its title, and the row's icon.
+class CFavoritesCondensedPageData final : public CDefaultCondensedPage {
+ public:
+  CFavoritesCondensedPageData() : CDefaultCondensedPage(kFavoritesModelName) {}
+
+  // Initialises the page titled `title`; E_FAIL for an empty title.
+  platform::HRESULT SetTitle(std::u16string_view title);
+
+ private:
+  ~CFavoritesCondensedPageData() override = default;
 };
 
 // The index of the first match of `part` in `text` at or after `start`, case-sensitive; −1 when none.

@@ -3,30 +3,25 @@
 #include <optional>
 
 #include "home/host/util/resource_modules.h"
-#include "home/plugins/default_condensed_page.h"
-#include "platform/base/kernel_object.h"
 #include "platform/base/last_error.h"
-#include "platform/files/change_notification.h"
 #include "platform/files/special_folder.h"
-#include "platform/registry/key_change.h"
+#include "platform/registry/registry_helpers.h"
 #include "platform/shell/shell.h"
-#include "platform/threads/event.h"
 #include "platform/threads/scheduler.h"
 #include "platform/threads/thread.h"
-#include "platform/threads/wait.h"
 
 namespace home {
 namespace {
-
-// Value changes, with the records kept for reading.
-constexpr platform::DWORD kKeyFilter = platform::FILE_NOTIFY_CHANGE_CEGETINFO | platform::REG_NOTIFY_CHANGE_LAST_SET;
-constexpr std::size_t kTitleChars = 80;
 
 std::u16string LoadFavoritesString(FavoritesString id) {
   return platform::SHGetResourceString(GetResourceModule(), static_cast<platform::UINT>(id));
 }
 
 }  // namespace
+
+bool ReadFavoritePosition(std::u16string_view name, platform::DWORD* position) {
+  return platform::Succeeded(platform::RegistryGetDWORD(platform::HKEY_LOCAL_MACHINE, kFavoritesKey, name, position));
+}
 
 platform::RefPtr<PlazaFavs> PlazaFavs::Create() {
   return platform::RefPtr<PlazaFavs>::Adopt(new PlazaFavs());
@@ -56,8 +51,8 @@ platform::HRESULT PlazaFavs::Initialize(ITimerService* host, ITimerSink* owner) 
   context_ = std::move(context);
   RETURN_IF_FAILED(CPluginModel::Initialize(host, owner));
   RETURN_IF_FAILED(AddFixedPages());
-  stop_event_ = platform::CreateEvent(true, false);
-  RETURN_IF_FAILED(OpenKeyWatch());
+  RETURN_IF_FAILED(CreateStopEvent());
+  RETURN_IF_FAILED(CreateKeyWatcher());
   worker_ = platform::CreateThread(&PlazaFavs::FavoritesWorker, this);
   if (!worker_) {
     return platform::HRESULT_FROM_WIN32(platform::GetLastError());
@@ -65,32 +60,51 @@ platform::HRESULT PlazaFavs::Initialize(ITimerService* host, ITimerSink* owner) 
   return platform::S_OK;
 }
 
-platform::HRESULT PlazaFavs::OpenKeyWatch() {
+platform::HRESULT PlazaFavs::CreateStopEvent() {
+  if (stop_event_) {
+    return platform::S_OK;
+  }
+  platform::RefPtr<CFavoritesStopEvent> event = platform::MakeRef<CFavoritesStopEvent>();
+  if (!event) {
+    return platform::E_OUTOFMEMORY;
+  }
+  RETURN_IF_FAILED(event->Open(this));
+  stop_event_ = std::move(event);
+  return platform::S_OK;
+}
+
+platform::HRESULT PlazaFavs::CreateKeyWatcher() {
+  if (key_watcher_) {
+    return platform::S_OK;
+  }
+  platform::HKEY key;
   platform::DWORD disposition = 0;
   if (const platform::LONG error =
           platform::RegCreateKeyEx(platform::HKEY_LOCAL_MACHINE, kFavoritesKey, platform::REG_OPTION_NON_VOLATILE,
-                                   platform::KEY_READ, &watched_key_, &disposition);
+                                   platform::KEY_READ, &key, &disposition);
       error != platform::ERROR_SUCCESS) {
     return platform::HRESULT_FROM_WIN32(static_cast<platform::DWORD>(error));
   }
-  key_change_ = platform::CeFindFirstRegChange(watched_key_, false, kKeyFilter);
-  if (key_change_ == platform::INVALID_HANDLE_VALUE) {
-    key_change_ = platform::HANDLE();
-    return platform::E_FAIL;
+  platform::RegCloseKey(key);
+  platform::RefPtr<CFavoritesKeyWatcher> watcher = platform::MakeRef<CFavoritesKeyWatcher>();
+  if (!watcher) {
+    return platform::E_OUTOFMEMORY;
   }
+  watcher->SetKeyPath(kFavoritesKey);
+  RETURN_IF_FAILED(watcher->Open(this));
+  key_watcher_ = std::move(watcher);
   return platform::S_OK;
 }
 
 platform::HRESULT PlazaFavs::CreateCondensedPage() {
-  if (!context_ || context_->name.empty()) {
+  if (!context_) {
     return platform::E_FAIL;
   }
-  platform::RefPtr<CPage> page = platform::MakeRef<CDefaultCondensedPage>(kFavoritesModelName);
+  platform::RefPtr<CFavoritesCondensedPageData> page = platform::MakeRef<CFavoritesCondensedPageData>();
   if (!page) {
     return platform::E_OUTOFMEMORY;
   }
-  RETURN_IF_FAILED(page->Initialize());
-  RETURN_IF_FAILED(SetPageString(page.Get(), context_->name, PropertyId::kTitle, kTitleChars));
+  RETURN_IF_FAILED(page->SetTitle(context_->name));
   SetCondensedPage(page.Get());
   return platform::S_OK;
 }
@@ -112,23 +126,13 @@ platform::HRESULT PlazaFavs::AddFixedPages() {
 }
 
 void PlazaFavs::StopWorker() {
-  if (worker_) {
-    platform::SetEvent(stop_event_);
-    platform::WaitForSingleObject(worker_, platform::INFINITE);
-    platform::CloseHandle(worker_);
-    worker_ = platform::HANDLE();
-  }
   if (stop_event_) {
-    platform::CloseHandle(stop_event_);
-    stop_event_ = platform::HANDLE();
+    static_cast<void>(stop_event_->Close(this));
+    stop_event_.Reset();
   }
-  if (key_change_) {
-    platform::CeFindCloseRegChange(key_change_);
-    key_change_ = platform::HANDLE();
-  }
-  if (watched_key_) {
-    platform::RegCloseKey(watched_key_);
-    watched_key_ = platform::HKEY();
+  if (key_watcher_) {
+    static_cast<void>(key_watcher_->Close(this));
+    key_watcher_.Reset();
   }
 }
 

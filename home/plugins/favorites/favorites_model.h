@@ -11,14 +11,21 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "home/plugins/favorites/favorite_pages.h"
+#include "home/plugins/favorites/favorites_wait_objects.h"
 #include "home/plugins/plugin_model.h"
 #include "platform/registry/registry.h"
 
 namespace home {
 
 constexpr char16_t kFavoritesKey[] = u"Software\\Zerizozed\\Plaza\\Plugins\\PlazaFavs";
+// Value names of this many characters or more are not favourites.
+constexpr std::size_t kFavoriteNameChars = 260;
+
+// The position a favourite's value holds; false when it cannot be read as a DWORD. Any thread.
+bool ReadFavoritePosition(std::u16string_view name, platform::DWORD* position);
 
 enum class FavoritesString : platform::UINT {
   kName = 2000,
@@ -42,13 +49,21 @@ class PlazaFavs final : public CPluginModel {
   PlazaFavs();
   ~PlazaFavs() override;
 
+  // The wait objects add and remove favourites, and the stop event ends the worker.
+  friend class CFavoritesKeyWatcher;
+  friend class CFavoritesStopEvent;
+
   static platform::DWORD FavoritesWorker(void* model);
   void WorkerLoop();
   void LoadFavorites();
-  platform::HRESULT Resync();
   platform::HRESULT AddFixedPages();
-  platform::HRESULT OpenKeyWatch();
+  // Once each: the stop event, and the watch on the favourites key, which is made when missing.
+  platform::HRESULT CreateStopEvent();
+  platform::HRESULT CreateKeyWatcher();
+  // Stops the worker and closes the wait objects; nothing for what is not there.
   void StopWorker();
+  // The worker thread's handle, given up to the one that waits for it.
+  platform::HANDLE TakeWorker() { return std::exchange(worker_, platform::HANDLE()); }
 
   // E_FAIL when a favourite of that name is shown already (its position then stays).
   platform::HRESULT AddFavorite(std::u16string_view name, std::uint32_t position);
@@ -59,10 +74,9 @@ class PlazaFavs final : public CPluginModel {
   std::uint32_t GetPosition(int index);
 
   std::shared_ptr<FavoritesContext> context_;
-  platform::HANDLE stop_event_;
+  platform::RefPtr<CFavoritesStopEvent> stop_event_;
+  platform::RefPtr<CFavoritesKeyWatcher> key_watcher_;
   platform::HANDLE worker_;
-  platform::HKEY watched_key_;
-  platform::HANDLE key_change_;
 };
 
 }  // namespace home

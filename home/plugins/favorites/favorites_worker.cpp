@@ -1,29 +1,14 @@
 // The favourites model's worker: the first reading of the key, then its changes (worker thread).
 
 #include <array>
-#include <vector>
 
 #include "home/plugins/favorites/favorites_model.h"
-#include "home/plugins/system/change_record_walk.h"
 #include "include/home/errors.h"
 #include "platform/base/case_compare.h"
-#include "platform/files/change_notification.h"
-#include "platform/registry/key_change.h"
-#include "platform/registry/registry_helpers.h"
 #include "platform/threads/scheduler.h"
 #include "platform/threads/wait.h"
 
 namespace home {
-namespace {
-
-// Value names of this many characters or more are not favourites.
-constexpr std::size_t kFavoriteNameChars = 260;
-
-bool ReadPosition(std::u16string_view name, platform::DWORD* position) {
-  return platform::Succeeded(platform::RegistryGetDWORD(platform::HKEY_LOCAL_MACHINE, kFavoritesKey, name, position));
-}
-
-}  // namespace
 
 platform::DWORD PlazaFavs::FavoritesWorker(void* model) {
   static_cast<PlazaFavs*>(model)->WorkerLoop();
@@ -37,13 +22,13 @@ void PlazaFavs::WorkerLoop() {
   }
   // The views show the first page, not the last one added.
   static_cast<void>(PostRefreshViews(RefreshKind::kExpanded));
-  const std::array<platform::HANDLE, 2> handles{stop_event_, key_change_};
+  const std::array<platform::HANDLE, 2> handles{stop_event_->Handle(), key_watcher_->Handle()};
   while (true) {
     const platform::DWORD signalled = platform::WaitForMultipleObjects(handles, platform::INFINITE);
     if (signalled != platform::WAIT_OBJECT_0 + 1) {
       return;
     }
-    static_cast<void>(Resync());
+    static_cast<void>(key_watcher_->OnSignal(this));
   }
 }
 
@@ -71,41 +56,6 @@ void PlazaFavs::LoadFavorites() {
   platform::RegCloseKey(key);
 }
 
-platform::HRESULT PlazaFavs::Resync() {
-  platform::HRESULT result = platform::S_OK;
-  platform::DWORD available = 0;
-  if (!platform::CeGetFileNotificationInfo(key_change_, 0, {}, nullptr, &available)) {
-    result = platform::E_FAIL;
-  }
-  while (platform::Succeeded(result) && available > 0) {
-    std::vector<platform::BYTE> bytes(available);
-    platform::DWORD read = 0;
-    if (!platform::CeGetFileNotificationInfo(key_change_, 0, bytes, &read, &available)) {
-      result = platform::E_FAIL;
-      break;
-    }
-    bytes.resize(read);
-    // A name too long to be a favourite is passed over; the records after it still count.
-    if (!WalkChangeRecords(bytes, kFavoriteNameChars * sizeof(char16_t),
-                           [this](platform::DWORD action, std::u16string_view name) {
-                             platform::DWORD position = 0;
-                             if (action == platform::REG_ACTION_VALUE_REMOVED) {
-                               static_cast<void>(RemoveFavorite(name));
-                             } else if (action == platform::REG_ACTION_VALUE_SET && ReadPosition(name, &position)) {
-                               static_cast<void>(AddFavorite(name, position));
-                             }
-                             return true;
-                           })) {
-      result = platform::E_FAIL;
-    }
-    if (!platform::CeGetFileNotificationInfo(key_change_, 0, {}, nullptr, &available)) {
-      result = platform::E_FAIL;
-    }
-  }
-  platform::CeFindNextRegChange(key_change_);
-  return result;
-}
-
 bool PlazaFavs::FindFavorite(std::u16string_view name, int* index) {
   Lock();
   const int count = GetCount(CountKind::kPages);
@@ -130,7 +80,7 @@ std::uint32_t PlazaFavs::GetPosition(int index) {
   }
   auto* favorite = static_cast<CFavoritePageData*>(page.Get());
   platform::DWORD position = 0;
-  if (ReadPosition(favorite->Target(), &position)) {
+  if (ReadFavoritePosition(favorite->Target(), &position)) {
     favorite->SetPosition(position);
   }
   return favorite->Position();

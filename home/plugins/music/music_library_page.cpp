@@ -32,7 +32,7 @@ platform::HRESULT CMusicLibraryPageData::Initialize() {
 }
 
 platform::HRESULT CMusicLibraryPageData::Play() {
-  if (Model() && platform::Succeeded(Model()->SendPlayerCommand(media::MediaCommand::kPlay, 0, 0))) {
+  if (Model() && platform::Succeeded(Model()->SendPlayerCommand(media::MediaCommand::MEDIA_CMD_PLAY, 0, 0))) {
     return platform::S_OK;
   }
   // The player is not running: start it, and play once it attaches.

@@ -107,20 +107,20 @@ platform::HRESULT CMusic::OnPlayerEvent(std::uint32_t size, const void* record) 
     return platform::E_INVALIDARG;
   }
   const std::span<const std::byte> bytes(static_cast<const std::byte*>(record), size);
-  media::MediaRecordKind kind = media::MediaRecordKind::kAttach;
+  media::MediaRecordKind kind = media::MediaRecordKind::MEDIA_REC_ATTACH;
   RETURN_IF_FAILED(ReadRecordKind(bytes, &kind));
   switch (kind) {
-    case media::MediaRecordKind::kAttach:
+    case media::MediaRecordKind::MEDIA_REC_ATTACH:
       return OnAttach();
-    case media::MediaRecordKind::kDetach:
+    case media::MediaRecordKind::MEDIA_REC_DETACH:
       return OnDetach();
-    case media::MediaRecordKind::kItem:
+    case media::MediaRecordKind::MEDIA_REC_ITEM:
       return OnItemRecord(bytes);
-    case media::MediaRecordKind::kState:
+    case media::MediaRecordKind::MEDIA_REC_STATE:
       return OnStateRecord(bytes);
-    case media::MediaRecordKind::kElapsed:
+    case media::MediaRecordKind::MEDIA_REC_ELAPSED:
       return OnElapsedRecord(bytes);
-    case media::MediaRecordKind::kPrefetchItem:
+    case media::MediaRecordKind::MEDIA_REC_PREFETCH_ITEM:
       return OnPrefetchRecord(bytes);
     default:
       return platform::S_OK;
@@ -132,7 +132,7 @@ platform::HRESULT CMusic::OnAttach() {
     return platform::S_OK;
   }
   pending_play_ = false;
-  return SendPlayerCommand(media::MediaCommand::kPlay, 0, 0);
+  return SendPlayerCommand(media::MediaCommand::MEDIA_CMD_PLAY, 0, 0);
 }
 
 platform::HRESULT CMusic::OnDetach() {
@@ -197,8 +197,9 @@ platform::HRESULT CMusic::RefreshFromPlayer() {
     return platform::S_OK;
   }
   const int shown = shown_index_ < 0 ? 0 : shown_index_;
-  static_cast<void>(SendPlayerCommand(media::MediaCommand::kRefresh, 0, 0));
-  static_cast<void>(SendPlayerCommand(media::MediaCommand::kGetItem, static_cast<platform::WPARAM>(shown), 0));
+  static_cast<void>(SendPlayerCommand(media::MediaCommand::MEDIA_CMD_REFRESH, 0, 0));
+  static_cast<void>(
+      SendPlayerCommand(media::MediaCommand::MEDIA_CMD_GET_ITEM, static_cast<platform::WPARAM>(shown), 0));
   RETURN_IF_FAILED(RebuildCurrentPage(shown));
   PushPausedElapsed(true);
   return platform::S_OK;
@@ -214,7 +215,7 @@ platform::HRESULT CMusic::ResumeElapsedWatch() {
     static_cast<void>(source_->StartElapsedWatch(this));
   }
   if (IsLibraryShown()) {
-    static_cast<void>(SendPlayerCommand(media::MediaCommand::kRefresh, 0, 0));
+    static_cast<void>(SendPlayerCommand(media::MediaCommand::MEDIA_CMD_REFRESH, 0, 0));
   }
   return platform::S_OK;
 }
@@ -264,7 +265,7 @@ void CMusic::SendPendingRefresh() {
     return;
   }
   refresh_pending_ = false;
-  static_cast<void>(SendPlayerCommand(media::MediaCommand::kRefresh, 0, 0));
+  static_cast<void>(SendPlayerCommand(media::MediaCommand::MEDIA_CMD_REFRESH, 0, 0));
 }
 
 bool CMusic::HasPendingUpdate() const {

@@ -138,7 +138,7 @@ class CMusic final : public CPluginModel, public IPlayerSink {
   int pending_previous_ = kNoTrack;
   int next_page_index_ = kNoTrack;
   int previous_page_index_ = kNoTrack;
-  media::MediaPlayState play_state_ = media::MediaPlayState::kNone;
+  media::MediaPlayState play_state_ = media::MediaPlayState::MEDIA_STATE_NONE;
   bool following_ = true;
   bool pending_play_ = false;
   bool next_refresh_ = false;

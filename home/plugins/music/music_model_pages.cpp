@@ -39,7 +39,7 @@ platform::HRESULT CMusic::RebuildCurrentPage(int index) {
   requested_index_ = index;
   current_index_ = index;
   if (current_.track.index != index) {
-    return SendPlayerCommand(media::MediaCommand::kGetItem, static_cast<platform::WPARAM>(index), 0);
+    return SendPlayerCommand(media::MediaCommand::MEDIA_CMD_GET_ITEM, static_cast<platform::WPARAM>(index), 0);
   }
   // The page is built for the index asked for, which is the one on screen from now on.
   shown_index_ = index;
@@ -89,7 +89,7 @@ platform::HRESULT CMusic::PrefetchNext(int index, bool with_refresh) {
   }
   pending_next_ = target;
   const platform::HRESULT hr =
-      SendPlayerCommand(media::MediaCommand::kPrefetchItem, static_cast<platform::WPARAM>(target), 0);
+      SendPlayerCommand(media::MediaCommand::MEDIA_CMD_PREFETCH_ITEM, static_cast<platform::WPARAM>(target), 0);
   if (with_refresh && platform::Succeeded(hr)) {
     SetPendingViewReset();
     next_refresh_ = true;
@@ -107,7 +107,7 @@ platform::HRESULT CMusic::PrefetchPrevious(int index, bool with_refresh) {
   }
   pending_previous_ = target;
   const platform::HRESULT hr =
-      SendPlayerCommand(media::MediaCommand::kPrefetchItem, static_cast<platform::WPARAM>(target), 0);
+      SendPlayerCommand(media::MediaCommand::MEDIA_CMD_PREFETCH_ITEM, static_cast<platform::WPARAM>(target), 0);
   if (with_refresh && platform::Succeeded(hr)) {
     SetPendingViewReset();
     previous_refresh_ = true;
@@ -247,9 +247,9 @@ platform::HRESULT CMusic::UpdateCondensedPage() {
     return platform::S_OK;
   }
   MusicString format_id = MusicString::kCondensedIdle;
-  if (IsPlayerPresent() && play_state_ == media::MediaPlayState::kPlaying) {
+  if (IsPlayerPresent() && play_state_ == media::MediaPlayState::MEDIA_STATE_PLAYING) {
     format_id = MusicString::kCondensedPlaying;
-  } else if (IsPlayerPresent() && play_state_ == media::MediaPlayState::kPaused) {
+  } else if (IsPlayerPresent() && play_state_ == media::MediaPlayState::MEDIA_STATE_PAUSED) {
     format_id = MusicString::kCondensedPaused;
   }
   const std::u16string format =
@@ -266,7 +266,7 @@ platform::HRESULT CMusic::UpdateCondensedPage() {
 
 void CMusic::PushPausedElapsed(bool push) {
   platform::RefPtr<CPage> shown;
-  if (play_state_ != media::MediaPlayState::kPaused || shown_index_ != player_index_ ||
+  if (play_state_ != media::MediaPlayState::MEDIA_STATE_PAUSED || shown_index_ != player_index_ ||
       platform::Failed(GetDefaultPage(&shown)) || shown->GetKind() != kMusicNowPlayingPageKind) {
     return;
   }

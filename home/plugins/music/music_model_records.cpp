@@ -6,8 +6,8 @@ namespace home {
 namespace {
 
 bool IsShownState(media::MediaPlayState state) {
-  return state == media::MediaPlayState::kStopped || state == media::MediaPlayState::kPaused ||
-         state == media::MediaPlayState::kPlaying;
+  return state == media::MediaPlayState::MEDIA_STATE_STOPPED || state == media::MediaPlayState::MEDIA_STATE_PAUSED ||
+         state == media::MediaPlayState::MEDIA_STATE_PLAYING;
 }
 
 // The art a slot holds after a record for `index`: art kept from before belongs to the slot's item only.
@@ -52,11 +52,12 @@ platform::HRESULT CMusic::OnStateRecord(std::span<const std::byte> record) {
   RETURN_IF_FAILED(ReadStateRecord(record, &state));
   const int old_count = playlist_count_;
   const media::MediaPlayState old_state = play_state_;
-  if (state.play_state == media::MediaPlayState::kIdle && old_state != media::MediaPlayState::kIdle) {
+  if (state.play_state == media::MediaPlayState::MEDIA_STATE_IDLE &&
+      old_state != media::MediaPlayState::MEDIA_STATE_IDLE) {
     following_ = true;
   }
   // A play command is on its way: what the player says before it starts playing is stale.
-  if (refresh_pending_ && state.play_state != media::MediaPlayState::kPlaying) {
+  if (refresh_pending_ && state.play_state != media::MediaPlayState::MEDIA_STATE_PLAYING) {
     return platform::S_FALSE;
   }
   ApplyStateRecord(state);
@@ -88,8 +89,8 @@ void CMusic::ApplyStateRecord(const ReceivedState& state) {
 }
 
 void CMusic::FollowStateChange(int old_count, media::MediaPlayState old_state) {
-  const bool playing = play_state_ == media::MediaPlayState::kPlaying;
-  const bool paused = play_state_ == media::MediaPlayState::kPaused;
+  const bool playing = play_state_ == media::MediaPlayState::MEDIA_STATE_PLAYING;
+  const bool paused = play_state_ == media::MediaPlayState::MEDIA_STATE_PAUSED;
   if (playlist_count_ > 0 && old_count == 0) {
     shown_index_ = following_ ? player_index_ : 0;
     ChooseTransition(MusicTransition::kShow);

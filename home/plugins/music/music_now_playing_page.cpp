@@ -10,7 +10,7 @@ namespace home {
 namespace {
 
 bool IsActive(media::MediaPlayState state) {
-  return state == media::MediaPlayState::kPlaying || state == media::MediaPlayState::kPaused;
+  return state == media::MediaPlayState::MEDIA_STATE_PLAYING || state == media::MediaPlayState::MEDIA_STATE_PAUSED;
 }
 
 // What the page saves as its play state for test tools, by page state.
@@ -55,7 +55,7 @@ platform::HRESULT CMusicNowPlayingPageData::Update(int page_index, int player_in
 platform::HRESULT CMusicNowPlayingPageData::SetTexts(bool current, media::MediaPlayState play_state,
                                                      const MusicTrack& track) {
   if (current) {
-    const bool playing = play_state == media::MediaPlayState::kPlaying;
+    const bool playing = play_state == media::MediaPlayState::MEDIA_STATE_PLAYING;
     RETURN_IF_FAILED(
         SetMusicString(track.standard_kind ? MusicString::kOpenPlayerSoftKey : MusicString::kOpenPlayerSoftKeyShort,
                        PropertyId::kSoftKey2Text));
@@ -98,9 +98,9 @@ platform::HRESULT CMusicNowPlayingPageData::Select() {
   platform::HRESULT hr = platform::S_OK;
   if (state_ == MusicPageState::kPlaying) {
     model->SendPendingRefresh();
-    hr = model->SendPlayerCommand(media::MediaCommand::kPause, 0, 0);
+    hr = model->SendPlayerCommand(media::MediaCommand::MEDIA_CMD_PAUSE, 0, 0);
   } else {
-    hr = model->SendPlayerCommand(media::MediaCommand::kPlay, 0, static_cast<platform::LPARAM>(page_index_));
+    hr = model->SendPlayerCommand(media::MediaCommand::MEDIA_CMD_PLAY, 0, static_cast<platform::LPARAM>(page_index_));
     if (platform::Succeeded(hr)) {
       static_cast<void>(model->StartRefreshTimer());
       model->SetFollowing(true);
@@ -131,7 +131,7 @@ platform::HRESULT CMusicNowPlayingPageData::DoAction(PageAction action) {
     case PageAction::kPlayPause:
       switch (state_) {
         case MusicPageState::kPlaying:
-          return model ? model->SendPlayerCommand(media::MediaCommand::kPause, 0, 0) : platform::E_UNEXPECTED;
+          return model ? model->SendPlayerCommand(media::MediaCommand::MEDIA_CMD_PAUSE, 0, 0) : platform::E_UNEXPECTED;
         case MusicPageState::kOtherTrack:
           return model ? model->ShowTrack(true) : platform::E_UNEXPECTED;
         case MusicPageState::kNotUpdated:

@@ -32,7 +32,7 @@ struct ReceivedItem {
 };
 
 struct ReceivedState {
-  media::MediaPlayState play_state = media::MediaPlayState::kNone;
+  media::MediaPlayState play_state = media::MediaPlayState::MEDIA_STATE_NONE;
   int current_index = 0;
   // A count the player does not know (negative) is 0.
   int playlist_count = 0;
@@ -42,7 +42,7 @@ struct ReceivedState {
 // The kind of a record of `size` bytes; E_INVALIDARG when it is too short for a header or its Size
 // disagrees.
 platform::HRESULT ReadRecordKind(std::span<const std::byte> record, media::MediaRecordKind* kind);
-// Kinds kItem and kPrefetchItem. E_INVALIDARG for a size that fits neither the record nor the record
+// Kinds MEDIA_REC_ITEM and MEDIA_REC_PREFETCH_ITEM. E_INVALIDARG for a size that fits neither the record nor the record
 // with its art, E_FAIL for art on an item that says it has none.
 platform::HRESULT ReadItemRecord(std::span<const std::byte> record, ReceivedItem* item);
 // Kind kState, with the same checks.

@@ -17,6 +17,8 @@ bool IsDrag(PageTransition transition) {
   return transition == PageTransition::kSettleBack || transition == PageTransition::kSlideAway;
 }
 
+}  // namespace
+
 bool ShowsElapsedTime(CPage* page) {
   if (!page || page->GetKind() != kMusicNowPlayingPageKind) {
     return false;
@@ -24,8 +26,6 @@ bool ShowsElapsedTime(CPage* page) {
   const MusicPageState state = static_cast<CMusicNowPlayingPageData*>(page)->State();
   return state == MusicPageState::kPlaying || state == MusicPageState::kPaused;
 }
-
-}  // namespace
 
 platform::RefPtr<CMusicPageView> CMusicPageView::Create() {
   return platform::RefPtr<CMusicPageView>::Adopt(new CMusicPageView());

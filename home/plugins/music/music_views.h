@@ -20,6 +20,9 @@ class IElapsedTimeView : public platform::IUnknown {
   ~IElapsedTimeView() = default;
 };
 
+// The now-playing page while its track plays or is paused: the pages that show the elapsed time.
+bool ShowsElapsedTime(CPage* page);
+
 // A page view whose "Text 1" shows "<title> (<elapsed>)" for the track that plays or is paused.
 class CMusicPageView final : public CPageView {
  public:

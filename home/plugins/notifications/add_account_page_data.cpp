@@ -21,7 +21,9 @@ std::optional<std::u16string> ReadWizardSetting(std::u16string_view value) {
   return ReadSettingString(platform::HKEY_LOCAL_MACHINE, kMessageCenterKey, value, kCommandChars);
 }
 
-platform::HRESULT StartWizard() {
+}  // namespace
+
+platform::HRESULT StartAccountWizard() {
   if (const std::optional<std::u16string> command = ReadWizardSetting(kWizardCommandValue)) {
     const std::u16string parameter = ReadWizardSetting(kWizardParamValue).value_or(std::u16string());
     return LaunchCommand(command->c_str(), parameter.c_str());
@@ -29,12 +31,10 @@ platform::HRESULT StartWizard() {
   return WithLaunchFeedback(kInboxTarget, [] { return platform::MailLaunchNewAccountWizard(); });
 }
 
-}  // namespace
-
 platform::HRESULT CAddAccountPageData::DoAction(PageAction action) {
   switch (action) {
     case PageAction::kSelect:
-      return StartWizard();
+      return StartAccountWizard();
     case PageAction::kSoftKey2:
       return ExecuteShellFile(kInboxTarget);
     case PageAction::kTalk:

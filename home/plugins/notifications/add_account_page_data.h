@@ -7,6 +7,10 @@
 
 namespace home {
 
+// Starts the account wizard: the operator's "AccountWizardCommand" of HKLM "Security\Plaza\CMessage"
+// (with its "AccountWizardParam"), else the mail application's. The start's failure is returned.
+platform::HRESULT StartAccountWizard();
+
 class CAddAccountPageData final : public CNotificationPageData {
  public:
   CAddAccountPageData(CNotificationModel* model, const char16_t* icon_source)

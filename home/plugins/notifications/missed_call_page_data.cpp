@@ -6,6 +6,7 @@
 #include "home/plugins/notifications/phone_page_texts.h"
 #include "home/plugins/system/zone_pictures.h"
 #include "include/home/pim_source.h"
+#include "platform/base/format.h"
 #include "platform/locale/date_time_format.h"
 
 namespace home {
@@ -17,6 +18,9 @@ constexpr char16_t kSummaryIconKey[] = u"pzNotifications_multi_missedcalls";
 constexpr PropertyId kSingleCallCountText = NumberedText(0);
 constexpr char16_t kOneCall[] = u"1";
 constexpr std::size_t kDateChars = 80;
+// The time line: prefix, date, a blank and the time of day, cut to the line's length.
+constexpr char16_t kCallTimeFormat[] = u"%s%s %s";
+constexpr std::size_t kCallTimeChars = 260;
 
 }  // namespace
 
@@ -130,11 +134,14 @@ platform::HRESULT CMissedCallPageData::FormatCallTime(std::u16string_view prefix
       platform::GetTimeFormat(platform::LOCALE_USER_DEFAULT, platform::TIME_NOSECONDS, &system, u"", clock) == 0) {
     return platform::E_FAIL;
   }
-  std::u16string line(prefix);
-  line += date.data();
-  line += u' ';
-  line += clock.data();
-  return SetPageString(this, line, PropertyId::kText2, kPageIconPathChars);
+  const std::u16string prefix_text(prefix);
+  std::array<char16_t, kCallTimeChars> line{};
+  const platform::HRESULT formatted =
+      platform::StringCchPrintf(line, kCallTimeFormat, prefix_text.c_str(), date.data(), clock.data());
+  if (formatted != platform::STRSAFE_E_INSUFFICIENT_BUFFER) {
+    RETURN_IF_FAILED(formatted);
+  }
+  return SetPageString(this, line.data(), PropertyId::kText2, kCallTimeChars);
 }
 
 }  // namespace home

@@ -1,6 +1,7 @@
 #include "home/plugins/photos/photo_views.h"
 
 #include <array>
+#include <vector>
 
 #include "home/host/util/image_references.h"
 #include "home/host/util/resource_modules.h"
@@ -14,16 +15,19 @@ namespace {
 constexpr char16_t kPictureElement[] = u"Image 1";
 constexpr char16_t kPictureExclusions[] = u";Image 1;";
 constexpr char16_t kBorderElement[] = u"Border";
+// How many of the element array move in slides.
+constexpr std::size_t kPictureAndBorder = 2;
+constexpr std::size_t kPictureOnly = 1;
 constexpr char16_t kDrmPictureKey[] = u"pzMyPhotos_DRM";
 // The style module's placeholder when none is configured.
 constexpr platform::WORD kDrmPictureResource = 2453;
+
+}  // namespace
 
 bool IsRightsManaged(const char16_t* path) {
   bool is_protected = false;
   return path && platform::Succeeded(platform::IsFileProtected(path, &is_protected)) && is_protected;
 }
-
-}  // namespace
 
 platform::RefPtr<CPhotoPageView> CPhotoPageView::Create() {
   return platform::RefPtr<CPhotoPageView>::Adopt(new CPhotoPageView());
@@ -39,8 +43,25 @@ platform::HRESULT CPhotoPageView::SetData(CPage* page, int current_index, int pa
 }
 
 platform::HRESULT CPhotoPageView::Detach() {
+  SetMovedElementCount(kPictureAndBorder);
   HoldPage(nullptr, 0, 0);
   return CPageView::Detach();
+}
+
+platform::HRESULT CPhotoPageView::CreateElementArray() {
+  std::vector<platform::RefPtr<framework::CControl>>& elements = ElementArray();
+  elements.clear();
+  SetMovedElementCount(kPictureAndBorder);
+  framework::CImage* image = FindImage(kPictureElement);
+  if (!image) {
+    return platform::S_OK;
+  }
+  elements.emplace_back(image);
+  if (framework::CControl* border = Root()->FindDescendant(kBorderElement)) {
+    elements.emplace_back(border);
+    static_cast<void>(image->SetBorder(border));
+  }
+  return platform::S_OK;
 }
 
 bool CPhotoPageView::IsSamePicture(const ImageRef& record) const {
@@ -49,6 +70,7 @@ bool CPhotoPageView::IsSamePicture(const ImageRef& record) const {
 }
 
 void CPhotoPageView::HideBorder() {
+  SetMovedElementCount(kPictureOnly);
   if (framework::CControl* border = Root() ? Root()->FindDescendant(kBorderElement) : nullptr) {
     static_cast<void>(border->StopAllAnimations(framework::StopMode::kComplete, false));
     static_cast<void>(border->SetVisibility(kHidden));
@@ -100,6 +122,7 @@ platform::HRESULT CPhotoPageView::ApplyPicture(CPage& page) {
   shown_.path = shown_path_.c_str();
   switch (record.kind) {
     case ImageKind::kFile:
+      SetMovedElementCount(kPictureAndBorder);
       RETURN_IF_FAILED(image->SetImageFromFile(shown_path_));
       break;
     case ImageKind::kModuleResource:

@@ -12,6 +12,9 @@
 
 namespace home {
 
+// The platform's rights routine says the picture file may not be shown as it is.
+bool IsRightsManaged(const char16_t* path);
+
 class CPhotoPageView final : public CPageView {
  public:
   static platform::RefPtr<CPhotoPageView> Create();
@@ -22,6 +25,10 @@ class CPhotoPageView final : public CPageView {
   // The shown picture survives a reset.
   platform::HRESULT Reset() override { return platform::S_OK; }
   platform::HRESULT Detach() override;
+
+ protected:
+  // "Image 1" and its "Border": both move while a file picture shows, the picture alone otherwise.
+  platform::HRESULT CreateElementArray() override;
 
  private:
   CPhotoPageView() = default;

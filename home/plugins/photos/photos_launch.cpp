@@ -39,7 +39,7 @@ std::u16string ReadSetting(std::u16string_view name) {
   return text.data();
 }
 
-const LaunchSettings& GetLaunchSettings() {
+const LaunchSettings& LoadPhotosLaunchSettings() {
   static const LaunchSettings settings_once = [] {
     LaunchSettings settings;
     settings.soft_key_program = ReadSetting(kSoftKeyProgramValue);
@@ -66,7 +66,7 @@ void BringPicturesWindowForward() {
 }  // namespace
 
 platform::HRESULT LaunchPhotos() {
-  const LaunchSettings& settings = GetLaunchSettings();
+  const LaunchSettings& settings = LoadPhotosLaunchSettings();
   if (!settings.soft_key_program.empty()) {
     return LaunchCommand(settings.soft_key_program.c_str(), settings.soft_key_argument.c_str());
   }
@@ -80,7 +80,7 @@ platform::HRESULT LaunchPhotos() {
 }
 
 platform::HRESULT LaunchPicture(const char16_t* path) {
-  const LaunchSettings& settings = GetLaunchSettings();
+  const LaunchSettings& settings = LoadPhotosLaunchSettings();
   if (!settings.action_program.empty()) {
     return LaunchCommand(settings.action_program.c_str(), path);
   }

@@ -47,8 +47,8 @@ platform::HRESULT CMyPhotos::Initialize(ITimerService* host, ITimerSink* owner) 
   SetDefaultPage(default_page.Get());
   RETURN_IF_FAILED(InitPicturePaths(&paths_));
   sources_ = std::make_unique<WaitSourceSet>(paths_, &worker_);
-  static_cast<void>(sources_->Get(WaitSourceType::kStop).Open());
-  static_cast<void>(sources_->Get(WaitSourceType::kRefresh).Open());
+  static_cast<void>(sources_->GetWaitSource(WaitSourceType::kStop).Open());
+  static_cast<void>(sources_->GetWaitSource(WaitSourceType::kRefresh).Open());
   worker_ = platform::CreateThread(&CMyPhotos::PicturesWorker, this);
   if (!worker_) {
     return platform::HRESULT_FROM_WIN32(platform::GetLastError());
@@ -66,8 +66,8 @@ void CMyPhotos::StopWorker() {
     return;
   }
   // The stop source waits for the worker; only then do the sources and paths it uses go.
-  sources_->Get(WaitSourceType::kStop).Close();
-  sources_->Get(WaitSourceType::kRefresh).Close();
+  sources_->GetWaitSource(WaitSourceType::kStop).Close();
+  sources_->GetWaitSource(WaitSourceType::kRefresh).Close();
   sources_.reset();
 }
 
@@ -95,7 +95,7 @@ void CMyPhotos::OnRegistryChange(WatchCookie cookie) {
     return;
   }
   static_cast<void>(PublishTitle());
-  platform::SetEvent(sources_->Get(WaitSourceType::kRefresh).GetHandle());
+  platform::SetEvent(sources_->GetWaitSource(WaitSourceType::kRefresh).GetHandle());
 }
 
 platform::HRESULT CMyPhotos::PublishTitle() {

@@ -58,7 +58,7 @@ class CMyPhotos final : public CPluginModel, public IRegistrySink {
   platform::HRESULT ScanFolder(bool rescan_card, bool* changed);
   platform::HRESULT SearchFolder(const std::u16string& folder, PictureList* list);
   platform::HRESULT AddPicture(const platform::WIN32_FIND_DATA& entry, const std::u16string& folder, PictureList* list);
-  bool DiffersFromPages(const PictureList& list);
+  bool PageListsDiffer(const PictureList& list);
   platform::HRESULT PublishTitle();
   bool StopRequested();
   void StopWorker();

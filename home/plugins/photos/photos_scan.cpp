@@ -45,10 +45,16 @@ bool IsPlainFolder(const platform::WIN32_FIND_DATA& entry) {
   return entry.dwFileAttributes == platform::FILE_ATTRIBUTE_DIRECTORY;
 }
 
+// Newest first, by creation time; equal times keep the search's order.
+bool ComparePicturePages(const platform::RefPtr<CPicturePageData>& a, const platform::RefPtr<CPicturePageData>& b) {
+  return TimeValue(a->CreationTime()) > TimeValue(b->CreationTime());
+}
+
 }  // namespace
 
 bool CMyPhotos::StopRequested() {
-  return platform::WaitForSingleObject(sources_->Get(WaitSourceType::kStop).GetHandle(), 0) == platform::WAIT_OBJECT_0;
+  return platform::WaitForSingleObject(sources_->GetWaitSource(WaitSourceType::kStop).GetHandle(), 0) ==
+         platform::WAIT_OBJECT_0;
 }
 
 platform::HRESULT CMyPhotos::ScanFolder(bool rescan_card, bool* changed) {
@@ -69,10 +75,8 @@ platform::HRESULT CMyPhotos::ScanFolder(bool rescan_card, bool* changed) {
     RETURN_IF_FAILED(SearchFolder(paths_.card_dcim, &list));
     RETURN_IF_FAILED(SearchFolder(paths_.card_pictures, &list));
   }
-  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-    return TimeValue(a->CreationTime()) > TimeValue(b->CreationTime());
-  });
-  if (!*changed && !DiffersFromPages(list)) {
+  std::stable_sort(list.begin(), list.end(), ComparePicturePages);
+  if (!*changed && !PageListsDiffer(list)) {
     return platform::S_OK;
   }
   platform::RefPtr<PageList> pages = platform::MakeRef<PageList>();
@@ -90,7 +94,7 @@ platform::HRESULT CMyPhotos::ScanFolder(bool rescan_card, bool* changed) {
   return PostRefreshViews(RefreshKind::kBoth);
 }
 
-bool CMyPhotos::DiffersFromPages(const PictureList& list) {
+bool CMyPhotos::PageListsDiffer(const PictureList& list) {
   Lock();
   bool differ = GetCount(CountKind::kPages) != static_cast<int>(list.size());
   for (std::size_t index = 0; !differ && index < list.size(); ++index) {

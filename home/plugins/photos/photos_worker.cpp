@@ -21,7 +21,7 @@ platform::DWORD CMyPhotos::PicturesWorker(void* model) {
 }
 
 void CMyPhotos::WorkerLoop() {
-  const platform::HANDLE stop = sources_->Get(WaitSourceType::kStop).GetHandle();
+  const platform::HANDLE stop = sources_->GetWaitSource(WaitSourceType::kStop).GetHandle();
   if (stop == platform::INVALID_HANDLE_VALUE) {
     return;
   }

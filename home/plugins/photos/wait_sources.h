@@ -72,7 +72,7 @@ class WaitSourceSet {
  public:
   WaitSourceSet(PicturePaths& paths, platform::HANDLE* worker);
 
-  CWaitSource& Get(WaitSourceType type) { return *sources_[static_cast<std::size_t>(type)]; }
+  CWaitSource& GetWaitSource(WaitSourceType type) { return *sources_[static_cast<std::size_t>(type)]; }
   CWaitSource& At(std::size_t index) { return *sources_[index]; }
 
  private:

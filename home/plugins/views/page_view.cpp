@@ -152,6 +152,7 @@ platform::HRESULT CPageView::CreateElementArray() {
   if (framework::CControl* image = root_ ? root_->FindDescendant(kMovedWithPanelName) : nullptr) {
     element_array_.emplace_back(image);
   }
+  moved_elements_ = element_array_.size();
   return platform::S_OK;
 }
 

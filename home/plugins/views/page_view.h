@@ -79,6 +79,10 @@ class CPageView : public RefCountedObject<IPageView> {
 
   // The elements that travel with the text panel in the styles other than Quartz: "Image 1".
   virtual platform::HRESULT CreateElementArray();
+  // What CreateElementArray fills, and how many of its first elements move in slides now (a derived view
+  // may hold an element that travels only at times); each one, until a view says fewer.
+  std::vector<platform::RefPtr<framework::CControl>>& ElementArray() { return element_array_; }
+  void SetMovedElementCount(std::size_t count) { moved_elements_ = count; }
   virtual platform::HRESULT UpdatePageCounter();
   virtual platform::HRESULT UpdateIcon();
   // Binds the numbered elements for `kind`, leaving out those named ";<name>;" in `exclusions`. S_FALSE
@@ -141,6 +145,7 @@ class CPageView : public RefCountedObject<IPageView> {
   int drag_offset_ = 0;
   platform::RefPtr<framework::CControl> root_;
   std::vector<platform::RefPtr<framework::CControl>> element_array_;
+  std::size_t moved_elements_ = 0;
   bool animating_ = false;
   bool shown_ = false;
   bool faded_ = false;

@@ -1,5 +1,7 @@
 // The page's slides: in and out of view, and following a finger's drag.
 
+#include <algorithm>
+
 #include "home/host/util/display_style.h"
 #include "home/plugins/views/page_view.h"
 #include "home/plugins/views/visibility.h"
@@ -133,7 +135,9 @@ platform::HRESULT CPageView::RunTransition(PageTransition transition, framework:
 
 platform::HRESULT CPageView::MoveElementArray(int amount, bool drag_mode, float from_visibility, float to_visibility,
                                               float duration) {
-  for (const auto& element : element_array_) {
+  const std::size_t moved = std::min(moved_elements_, element_array_.size());
+  for (std::size_t index = 0; index < moved; ++index) {
+    framework::CControl* element = element_array_[index].Get();
     const int x = element->GetX();
     const int from_x = drag_mode ? x : x - amount;
     const int to_x = drag_mode ? x + amount : x;

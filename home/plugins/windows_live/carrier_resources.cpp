@@ -4,10 +4,13 @@
 #include <string_view>
 
 #include "home/host/util/resource_modules.h"
+#include "home/plugins/image_ref.h"
 #include "home/plugins/windows_live/live_state.h"
+#include "platform/base/case_compare.h"
 #include "platform/base/format.h"
 #include "platform/modules/module.h"
 #include "platform/modules/resource.h"
+#include "platform/shell/carrier_images.h"
 
 namespace home {
 namespace {
@@ -16,6 +19,20 @@ constexpr char16_t kCarrierLibraryValue[] = u"CarrierDll";
 constexpr std::u16string_view kFormatFlags = u"-+ 0#";
 constexpr std::u16string_view kIntegerConversions = u"diu";
 constexpr char16_t kBareCount[] = u"%u";
+constexpr char16_t kGifResourceType[] = u"GIF";
+
+// The carrier's GIF for each page picture.
+struct CarrierPicture {
+  std::u16string_view file;
+  platform::WORD gif_id;
+};
+constexpr std::array<CarrierPicture, 5> kCarrierPictures = {{
+    {kLiveSignInPicture, 101},
+    {kLiveMessengerPicture, 102},
+    {kLiveProfilePicture, 103},
+    {kLiveSyncPicture, 104},
+    {kLiveSearchPicture, 105},
+}};
 
 // The end of the conversion that starts at `start` (just after '%'), or npos when it is not an integer one.
 std::size_t IntegerConversionEnd(std::u16string_view format, std::size_t start) {
@@ -56,16 +73,48 @@ bool IsCountFormat(std::u16string_view format) {
 }
 
 CCarrierResources::~CCarrierResources() {
-  if (carrier_) {
-    platform::FreeLibrary(carrier_);
+  for (const platform::HMODULE module : {carrier_, images_}) {
+    if (module) {
+      platform::FreeLibrary(module);
+    }
   }
 }
 
 platform::HRESULT CCarrierResources::Load() {
   general_ = GetResourceModule();
   std::u16string file;
-  if (!carrier_ && platform::Succeeded(ReadLiveConfig(kCarrierLibraryValue, &file))) {
+  if (!carrier_ && !images_ && platform::Succeeded(ReadLiveConfig(kCarrierLibraryValue, &file))) {
     carrier_ = platform::LoadLibraryEx(file, platform::LOAD_LIBRARY_AS_DATAFILE);
+    images_ = platform::SHLoadCarrierImageModule(file);
+  }
+  return platform::S_OK;
+}
+
+platform::HRESULT CCarrierResources::GetGifImage(ImageRef* image) const {
+  if (!image) {
+    return platform::E_FAIL;
+  }
+  if (!images_) {
+    return platform::S_OK;
+  }
+  for (const CarrierPicture& picture : kCarrierPictures) {
+    std::u16string full;
+    if (platform::Failed(WindowsFolderPath(picture.file, &full))) {
+      return platform::E_FAIL;
+    }
+    if (image->kind != ImageKind::kFile || !image->path) {
+      continue;
+    }
+    const std::u16string_view path = image->path;
+    const bool named = platform::CompareNoCase(path, picture.file) == 0 || platform::CompareNoCase(path, full) == 0;
+    if (named && platform::FindResource(images_, picture.gif_id, kGifResourceType)) {
+      *image = ImageRef{};
+      image->kind = ImageKind::kModuleResource;
+      image->resource_type = platform::ResourceType(kGifResourceType);
+      image->resource_id = picture.gif_id;
+      image->module = images_;
+      return platform::S_OK;
+    }
   }
   return platform::S_OK;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The texts of the Windows Live pages: from the carrier's resource library when the configuration names
-// one ("CarrierDll") and it holds the string, else from the home screen's general resource module. UI
-// thread only.
+// The texts and pictures of the Windows Live pages: texts from the carrier's resource library when the
+// configuration names one ("CarrierDll") and it holds the string, else from the home screen's general
+// resource module; pictures from the carrier's picture module when it holds a GIF for the page's picture
+// file, else the file. UI thread only.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,15 @@
 #include "platform/base/types.h"
 
 namespace home {
+
+struct ImageRef;
+
+// The pages' pictures, files in the Windows folder.
+constexpr char16_t kLiveSignInPicture[] = u"\\Plaza_WindowsLive_Signin.png";
+constexpr char16_t kLiveMessengerPicture[] = u"\\Plaza_WindowsLive_Messenger.png";
+constexpr char16_t kLiveProfilePicture[] = u"\\Plaza_WindowsLive_Profile.png";
+constexpr char16_t kLiveSyncPicture[] = u"\\Plaza_WindowsLive_Sync.png";
+constexpr char16_t kLiveSearchPicture[] = u"\\Plaza_WindowsLive_Search.png";
 
 class CCarrierResources {
  public:
@@ -28,10 +38,15 @@ class CCarrierResources {
   // String `id` formatted with `count`. A carrier format that is anything but text with at most one
   // integer conversion is not used: the general module's string is, and failing that a bare number.
   platform::HRESULT FormatCount(platform::UINT id, std::uint32_t count, std::u16string* text) const;
+  // A file picture of a page (named bare or with the Windows folder, in any case) becomes the carrier's
+  // GIF for it when the picture module holds one; any other image stays as it is. E_FAIL for a null
+  // image or an unknown Windows folder.
+  platform::HRESULT GetGifImage(ImageRef* image) const;
 
  private:
   platform::HMODULE general_;
   platform::HMODULE carrier_;
+  platform::HMODULE images_;
 };
 
 // Whether `format` is plain text ("%%" included) with at most one conversion, and that one an integer

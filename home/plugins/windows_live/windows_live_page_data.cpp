@@ -21,6 +21,11 @@ platform::HRESULT CWindowsLivePageData::Initialize() {
   return Refresh();
 }
 
+platform::HRESULT CWindowsLivePageData::GetPicture(ImageRef* image) {
+  RETURN_IF_FAILED(GetImageOfTag(this, image, PropertyId::kPicture));
+  return resources_ ? resources_->GetGifImage(image) : platform::S_OK;
+}
+
 platform::HRESULT CWindowsLivePageData::DoAction(PageAction action) {
   if (action == PageAction::kSelect || (action == PageAction::kSoftKey2 && !options_)) {
     return RunAction();
@@ -28,11 +33,19 @@ platform::HRESULT CWindowsLivePageData::DoAction(PageAction action) {
   if (action != PageAction::kSoftKey2) {
     return platform::E_NOTIMPL;
   }
-  std::u16string program;
-  RETURN_IF_FAILED(ReadLiveConfig(u"DeckLaunch", &program));
-  std::u16string arguments;
-  static_cast<void>(ReadLiveConfig(u"DeckParamOptions", &arguments));
-  return LaunchCommand(program.c_str(), arguments.c_str());
+  return OpenOptions();
+}
+
+platform::HRESULT CWindowsLivePageData::OpenOptions() {
+  return LaunchConfigured(u"DeckLaunch", u"DeckParamOptions");
+}
+
+platform::HRESULT CWindowsLivePageData::LaunchConfigured(std::u16string_view program, std::u16string_view arguments) {
+  std::u16string target;
+  RETURN_IF_FAILED(ReadLiveConfig(program, &target));
+  std::u16string parameters;
+  static_cast<void>(ReadLiveConfig(arguments, &parameters));
+  return LaunchCommand(target.c_str(), parameters.c_str());
 }
 
 platform::HRESULT CWindowsLivePageData::RefreshState() {

@@ -16,6 +16,15 @@ constexpr char16_t kWindowsLiveModelName[] = u"CWindowsLive";
 // The service's name: the condensed row's title, and line 1 of a Quartz page.
 constexpr platform::UINT kLiveServiceTitle = 4500;
 
+enum class LivePageId : int {
+  kUnnamed = 1,
+  kMessenger = 2,
+  kSignIn = 3,
+  kProfile = 4,
+  kSync = 5,
+  kSearch = 6,
+};
+
 class CWindowsLivePageData : public CPage {
  public:
   // `options`: soft key 2 opens the client's options (every page but the sign-in page).
@@ -26,17 +35,25 @@ class CWindowsLivePageData : public CPage {
 
   // CPage's, then the page's texts that never change.
   platform::HRESULT Initialize() override;
+  // The picture property, replaced by the carrier's GIF for it when there is one.
+  platform::HRESULT GetPicture(ImageRef* image) override;
   // Select runs the page's action; soft key 2 opens the options, or runs the action on the sign-in page.
   platform::HRESULT DoAction(PageAction action) override;
   // The texts that follow the client's state, ending with the soft-key label. E_OUTOFMEMORY without
   // resources; a missing string ends it with its failure.
   virtual platform::HRESULT RefreshState();
+  // Which of the client's pages this is; nothing in the home screen asks.
+  virtual LivePageId GetPageId() const { return LivePageId::kUnnamed; }
 
  protected:
   ~CWindowsLivePageData() override = default;
 
   virtual platform::HRESULT Refresh() { return platform::S_OK; }
   virtual platform::HRESULT RunAction() { return platform::S_OK; }
+  // The client's options: "DeckLaunch" with "DeckParamOptions".
+  static platform::HRESULT OpenOptions();
+  // Starts the configured program `program` with the configured arguments `arguments`, none when absent.
+  static platform::HRESULT LaunchConfigured(std::u16string_view program, std::u16string_view arguments);
 
   const CCarrierResources* Resources() const { return resources_; }
   // String `id` as the text `property`.

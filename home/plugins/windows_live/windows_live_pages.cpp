@@ -5,6 +5,7 @@
 #include "home/plugins/windows_live/live_state.h"
 #include "home/plugins/windows_live/service_request.h"
 #include "home/plugins/windows_live/windows_live_page_data.h"
+#include "platform/base/format.h"
 #include "platform/base/system_time.h"
 #include "platform/locale/date_time_format.h"
 #include "platform/locale/locale.h"
@@ -29,32 +30,27 @@ enum LiveString : platform::UINT {
   kOneCall = 4524,
 };
 
+// The last synchronisation: the lead text, the date and the time.
+constexpr char16_t kLastSyncLine[] = u"%s %s %s";
+
 // The lines the Quartz style moves the texts to.
 constexpr PropertyId kLine3 = PropertyId::kText3;
 constexpr PropertyId kLine4 = PropertyId::kText4;
 constexpr PropertyId kLine5 = PropertyId::kText5;
 constexpr PropertyId kLine6 = PropertyId::kText6;
 
-// Starts the configured program `program` with its optional arguments `arguments`.
-platform::HRESULT LaunchConfigured(std::u16string_view program, std::u16string_view arguments) {
-  std::u16string target;
-  RETURN_IF_FAILED(ReadLiveConfig(program, &target));
-  std::u16string parameters;
-  static_cast<void>(ReadLiveConfig(arguments, &parameters));
-  return LaunchCommand(target.c_str(), parameters.c_str());
-}
-
 // The first page before the user has signed in: selecting it (or soft key 2) signs in.
 class CWindowsLiveSignInPageData final : public CWindowsLivePageData {
  public:
   CWindowsLiveSignInPageData() : CWindowsLivePageData(false) {}
+  LivePageId GetPageId() const override { return LivePageId::kSignIn; }
 
  protected:
   platform::HRESULT Refresh() override {
     const bool quartz = IsQuartz();
     RETURN_IF_FAILED(SetResourceText(quartz ? kLine4 : PropertyId::kTitle, kLiveServiceTitle));
     RETURN_IF_FAILED(SetResourceText(quartz ? kLine5 : PropertyId::kText1, kSignInLine));
-    RETURN_IF_FAILED(SetWindowsPicture(PropertyId::kPicture, u"\\Plaza_WindowsLive_Signin.png"));
+    RETURN_IF_FAILED(SetWindowsPicture(PropertyId::kPicture, kLiveSignInPicture));
     return RefreshState();
   }
   platform::HRESULT RunAction() override {
@@ -67,13 +63,14 @@ class CWindowsLiveSignInPageData final : public CWindowsLivePageData {
 class CWindowsLiveSearchPageData final : public CWindowsLivePageData {
  public:
   CWindowsLiveSearchPageData() : CWindowsLivePageData(true) {}
+  LivePageId GetPageId() const override { return LivePageId::kSearch; }
 
  protected:
   platform::HRESULT Refresh() override {
     const bool quartz = IsQuartz();
     RETURN_IF_FAILED(SetResourceText(quartz ? kLine4 : PropertyId::kTitle, quartz ? kLiveServiceTitle : kSearchTitle));
     RETURN_IF_FAILED(SetResourceText(quartz ? kLine5 : PropertyId::kText1, kSearchLine));
-    RETURN_IF_FAILED(SetWindowsPicture(PropertyId::kPicture, u"\\Plaza_WindowsLive_Search.png"));
+    RETURN_IF_FAILED(SetWindowsPicture(PropertyId::kPicture, kLiveSearchPicture));
     return RefreshState();
   }
   platform::HRESULT RunAction() override { return LaunchConfigured(u"SearchLaunch", u"SearchParam"); }
@@ -82,6 +79,7 @@ class CWindowsLiveSearchPageData final : public CWindowsLivePageData {
 class CWindowsLiveMessengerPageData final : public CWindowsLivePageData {
  public:
   CWindowsLiveMessengerPageData() : CWindowsLivePageData(true) {}
+  LivePageId GetPageId() const override { return LivePageId::kMessenger; }
 
   platform::HRESULT RefreshState() override {
     if (!Resources()) {
@@ -92,7 +90,7 @@ class CWindowsLiveMessengerPageData final : public CWindowsLivePageData {
       RETURN_IF_FAILED(SetResourceText(PropertyId::kText1, kLiveServiceTitle));
     }
     RETURN_IF_FAILED(SetResourceText(quartz ? kLine6 : PropertyId::kTitle, kMessengerTitle));
-    RETURN_IF_FAILED(SetWindowsPicture(PropertyId::kPicture, u"\\Plaza_WindowsLive_Messenger.png"));
+    RETURN_IF_FAILED(SetWindowsPicture(PropertyId::kPicture, kLiveMessengerPicture));
     RETURN_IF_FAILED(SetPresenceTexts(quartz));
     return CWindowsLivePageData::RefreshState();
   }
@@ -129,6 +127,7 @@ class CWindowsLiveMessengerPageData final : public CWindowsLivePageData {
 class CWindowsLiveSyncPageData final : public CWindowsLivePageData {
  public:
   CWindowsLiveSyncPageData() : CWindowsLivePageData(true) {}
+  LivePageId GetPageId() const override { return LivePageId::kSync; }
 
   platform::HRESULT RefreshState() override {
     if (!Resources()) {
@@ -136,7 +135,7 @@ class CWindowsLiveSyncPageData final : public CWindowsLivePageData {
     }
     const bool quartz = IsQuartz();
     RETURN_IF_FAILED(SetHeading(kSyncTitle));
-    RETURN_IF_FAILED(SetWindowsPicture(PropertyId::kPicture, u"\\Plaza_WindowsLive_Sync.png"));
+    RETURN_IF_FAILED(SetWindowsPicture(PropertyId::kPicture, kLiveSyncPicture));
     const platform::DWORD connection = ReadLiveDword(kLiveServiceKey, u"ConnectionStatus", 0);
     RETURN_IF_FAILED(SetResourceText(quartz ? PropertyId::kText2 : PropertyId::kText1, ConnectionTextId(connection)));
     std::u16string line;
@@ -169,7 +168,9 @@ class CWindowsLiveSyncPageData final : public CWindowsLivePageData {
     std::u16string date;
     std::u16string time;
     RETURN_IF_FAILED(LastSyncTexts(&date, &time));
-    *line = lead + u" " + date + u" " + time;
+    std::array<char16_t, kLiveStringChars> text{};
+    RETURN_IF_FAILED(platform::StringCchPrintf(text, kLastSyncLine, lead, date, time));
+    *line = text.data();
     return platform::S_OK;
   }
 
@@ -204,6 +205,7 @@ class CWindowsLiveSyncPageData final : public CWindowsLivePageData {
 class CWindowsLiveProfilePageData final : public CWindowsLivePageData {
  public:
   CWindowsLiveProfilePageData() : CWindowsLivePageData(true) {}
+  LivePageId GetPageId() const override { return LivePageId::kProfile; }
 
   platform::HRESULT RefreshState() override {
     if (!Resources()) {
@@ -218,7 +220,7 @@ class CWindowsLiveProfilePageData final : public CWindowsLivePageData {
     SetText(this, quartz ? kLine6 : PropertyId::kText1, display.empty() ? passport : display);
     SetText(this, quartz ? kLine3 : PropertyId::kText2, status.empty() ? passport : status);
     if (tile.empty()) {
-      static_cast<void>(SetWindowsPicture(PropertyId::kPicture, u"\\Plaza_WindowsLive_Profile.png"));
+      static_cast<void>(SetWindowsPicture(PropertyId::kPicture, kLiveProfilePicture));
     } else {
       static_cast<void>(SetPageProperty(this, PropertyId::kPicture, tile.c_str()));
     }

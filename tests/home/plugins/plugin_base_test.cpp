@@ -60,6 +60,14 @@ TEST_F(PluginBaseTest, MissingExpandedViewShutsTheModelDown) {
   EXPECT_EQ(plugin_->GetIconPath(4, path), platform::E_FAIL);
 }
 
+TEST_F(PluginBaseTest, ATypesDefaultIconsStandUntilTheConfigurationNamesOthers) {
+  plugin_->SetDefaultIcons(u"\\own_active.png;\\own_inactive.png;\\own_dimmed.png");
+  std::array<char16_t, 260> path{};
+  ASSERT_EQ(plugin_->GetIconPath(2, path), platform::S_OK);
+  EXPECT_TRUE(std::u16string_view(path.data()).ends_with(u"\\own_dimmed.png"));
+  EXPECT_EQ(plugin_->GetIconPath(3, path), platform::E_FAIL);
+}
+
 TEST_F(PluginBaseTest, AnswersOnlyItsSinkAndUnknownCommands) {
   RefPtr<ITimerSink> sink;
   EXPECT_EQ(plugin_->QueryInterface(ITimerSink::kIid, sink.PutVoid()), platform::S_OK);

@@ -19,6 +19,7 @@ class TestPlugin final : public CPlugin {
     return CPlugin::Uninitialize();
   }
   using CPlugin::Model;
+  using CPlugin::SetDefaultIcons;
 
   int models_made = 0;
   int uninitialized = 0;

@@ -53,7 +53,8 @@ TEST_F(ViewFactoryTest, TheStylesOfThisScreenHaveViewsForItsPlugins) {
   SetString(u"Software\\Zerizozed\\Plaza", u"DisplayStyle", u"Quartz");
   EXPECT_EQ(CreateCondensedView(u"{892B90CB-9806-427E-8BED-F45C6A9E576B}", &view), platform::S_OK);
   SetString(u"Software\\Zerizozed\\Plaza", u"DisplayStyle", u"Lumen");
-  EXPECT_EQ(CreateExpandedView(u"{1DE8DD6B-D74D-4D2E-A8C3-72439F2B8402}", &view), E_NO_VIEW);
+  EXPECT_EQ(CreateExpandedView(u"{1DE8DD6B-D74D-4D2E-A8C3-72439F2B8402}", &view), platform::S_OK);
+  EXPECT_EQ(CreateCondensedView(u"{1DE8DD6B-D74D-4D2E-A8C3-72439F2B8402}", &view), E_NO_VIEW);
 }
 
 }  // namespace

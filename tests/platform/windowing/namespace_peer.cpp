@@ -66,12 +66,26 @@ LRESULT PeerProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     case kDeleteKey:
       RegDeleteKey(HKEY_CURRENT_USER, kSharedKey);
       return 0;
+    case kChildAt: {
+      HWND child = GetWindow(ToWindow(lparam), GW_CHILD);
+      for (WPARAM n = 0; child && n < wparam; ++n) {
+        child = GetWindow(child, GW_HWNDNEXT);
+      }
+      return static_cast<LRESULT>(child.Id());
+    }
     case WM_TIMER:
       PostMessage(FindWindow(kHomeClass, u""), kTicked, GetTickCount(), 0);
       return 0;
     default:
       return DefWindowProc(window, message, wparam, lparam);
   }
+}
+
+void ReportJoin() {
+  DWORD value = 0;
+  const bool found =
+      FindWindow(kHomeClass, u"") && Succeeded(RegistryGetDWORD(HKEY_CURRENT_USER, kSharedKey, kHomeValue, &value));
+  RegistrySetDWORD(HKEY_CURRENT_USER, kSharedKey, kJoinedValue, found ? value : kNothingJoined);
 }
 
 DWORD RunWindow(void* /*parameter*/) {
@@ -91,6 +105,7 @@ int main(int argc, char** argv) {
   if (argc != 2 || !platform::JoinWindowNamespace(argv[1])) {
     return 1;
   }
+  platform::testing::ReportJoin();
   const platform::HANDLE thread = platform::CreateThread(&platform::testing::RunWindow, nullptr);
   platform::WaitForSingleObject(thread, platform::INFINITE);
   return 0;

@@ -27,9 +27,16 @@ constexpr UINT kWriteValue = kFirstSharedCommand + 8;
 constexpr UINT kReadValue = kFirstSharedCommand + 9;
 // kDeleteKey (posted): the peer deletes kSharedKey.
 constexpr UINT kDeleteKey = kFirstSharedCommand + 10;
+// kChildAt (sent, wParam n, lParam a window): the peer answers the handle of the window's n-th child,
+// front first, as it walks them with GetWindow; 0 when there is none.
+constexpr UINT kChildAt = kFirstSharedCommand + 11;
 constexpr std::u16string_view kSharedKey = u"Software\\Namespace";
 constexpr std::u16string_view kPeerValue = u"Peer";
 constexpr std::u16string_view kHomeValue = u"Home";
+// As soon as it has joined, before it makes a window, the peer writes here what it found: kHomeValue when
+// home's window was there too, else kNothingJoined.
+constexpr std::u16string_view kJoinedValue = u"Joined";
+constexpr DWORD kNothingJoined = 0xFFFFFFFE;
 
 // To home.
 constexpr UINT kEchoed = kFirstSharedCommand + 4;

@@ -1,9 +1,11 @@
 // Two processes sharing one window namespace: this test process serves it, and namespace_peer joins.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -153,6 +155,38 @@ TEST_F(WindowNamespaceTest, FindsTheOtherProcessWindowsAndKeepsPostsInOrder) {
   EXPECT_EQ(Values(kEchoed), expected);
 }
 
+TEST_F(WindowNamespaceTest, BothProcessesWalkOneWindowTree) {
+  // Children made before the peer joined and after it: each process walks them front to back.
+  StopPeer();
+  const auto child = [this](std::u16string_view title) {
+    return CreateWindowEx(0, kHomeClass, title, WS_CHILD, 0, 0, 0, 0, home_, HINSTANCE{}, nullptr);
+  };
+  const HWND back = child(u"back");
+  const HWND middle = child(u"middle");
+  StartPeer();
+  const HWND front = child(u"front");
+  const std::vector<HWND> expected = {front, middle, back, HWND{}};
+  for (WPARAM n = 0; n < expected.size(); ++n) {
+    EXPECT_EQ(SendMessage(peer_, kChildAt, n, FromWindow(home_)), static_cast<LRESULT>(expected[n].Id())) << n;
+  }
+  // A window's end reaches the peer before a later send does.
+  DestroyWindow(middle);
+  EXPECT_EQ(SendMessage(peer_, kChildAt, 1, FromWindow(home_)), static_cast<LRESULT>(back.Id()));
+
+  // Here the peer's top-level window lies behind this process's.
+  std::vector<HWND> top_level;
+  for (HWND window = GetWindow(home_, GW_HWNDFIRST); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    top_level.push_back(window);
+  }
+  ASSERT_FALSE(top_level.empty());
+  EXPECT_EQ(top_level.back(), peer_);
+  EXPECT_EQ(std::count(top_level.begin(), top_level.end(), home_), 1);
+  EXPECT_EQ(GetWindow(peer_, GW_HWNDFIRST), top_level.front());
+  EXPECT_EQ(GetWindow(peer_, GW_CHILD), HWND{});
+  DestroyWindow(front);
+  DestroyWindow(back);
+}
+
 TEST_F(WindowNamespaceTest, CopyDataArrivesAsTheReceiversOwnCopy) {
   struct Case {
     ULONG_PTR tag;
@@ -233,7 +267,12 @@ TEST_F(WindowNamespaceTest, RefusesMessagesThatCouldCarryPointers) {
   EXPECT_EQ(GetTickCount(), ticks);
 }
 
+std::size_t CountOpenFiles() {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
 TEST_F(WindowNamespaceTest, DeadProcessTakesItsWindowsAndAnswersItsSends) {
+  const std::size_t files = CountOpenFiles();
   LRESULT result = -1;
   DWORD error = 0;
   std::thread sender([&] {
@@ -247,6 +286,7 @@ TEST_F(WindowNamespaceTest, DeadProcessTakesItsWindowsAndAnswersItsSends) {
   EXPECT_NE(error, static_cast<DWORD>(ERROR_TIMEOUT));
 
   ASSERT_TRUE(PumpUntil([this] { return !IsWindow(peer_); }));
+  EXPECT_EQ(CountOpenFiles(), files - 1) << "the dead peer's socket is closed";
   EXPECT_FALSE(FindWindow(kPeerClass, u""));
   EXPECT_EQ(SendMessage(peer_, kNest, 1, FromWindow(home_)), 0);
   EXPECT_FALSE(PostMessage(peer_, kEcho, 1, FromWindow(home_)));
@@ -258,7 +298,12 @@ TEST_F(WindowNamespaceTest, DeadProcessTakesItsWindowsAndAnswersItsSends) {
 }
 
 TEST_F(WindowNamespaceTest, StoppedProcessNeverBlocksTheSender) {
+  // A stop reaches a process's threads one by one, and a busy machine may run them a while first; only
+  // the wait reports it complete.
   kill(peer_pid_, SIGSTOP);
+  int status = 0;
+  ASSERT_EQ(waitpid(peer_pid_, &status, WUNTRACED), peer_pid_);
+  ASSERT_TRUE(WIFSTOPPED(status));
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(SendMessage(peer_, kNest, 1, FromWindow(home_)), 0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_TIMEOUT));
@@ -287,10 +332,12 @@ DWORD HomeRead(std::u16string_view name) {
 }
 
 TEST_F(WindowNamespaceTest, BothProcessesShareTheRegistry) {
-  // Written before the peer joined: it starts from the whole registry.
+  // Written before the peer joined: its join returns with the whole registry and every window.
   StopPeer();
   ASSERT_TRUE(Succeeded(RegistrySetDWORD(HKEY_CURRENT_USER, kSharedKey, kHomeValue, 11)));
   StartPeer();
+  ASSERT_TRUE(PumpUntil([] { return HomeRead(kJoinedValue) != 0xFFFFFFFF; }));
+  EXPECT_EQ(HomeRead(kJoinedValue), 11u);
   EXPECT_EQ(SendMessage(peer_, kReadValue, 0, 0), 11);
   ASSERT_TRUE(Succeeded(RegistrySetDWORD(HKEY_CURRENT_USER, kSharedKey, kHomeValue, 12)));
   EXPECT_EQ(SendMessage(peer_, kReadValue, 0, 0), 12);

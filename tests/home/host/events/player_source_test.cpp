@@ -28,7 +28,7 @@ using platform::S_OK;
 
 struct Delivery {
   std::uint32_t size = 0;
-  MediaRecordKind kind = MediaRecordKind::kAttach;
+  MediaRecordKind kind = MediaRecordKind::MEDIA_REC_ATTACH;
   std::u16string elapsed;
 };
 
@@ -38,7 +38,7 @@ class RecordingPlayerSink final : public RefCountedObject<IPlayerSink> {
     media::MediaRecordHeader header;
     std::memcpy(&header, record, sizeof(header));
     Delivery delivery{size, header.kind, {}};
-    if (header.kind == MediaRecordKind::kElapsed) {
+    if (header.kind == MediaRecordKind::MEDIA_REC_ELAPSED) {
       media::MediaElapsedRecord elapsed;
       std::memcpy(&elapsed, record, sizeof(elapsed));
       delivery.elapsed = elapsed.text;
@@ -89,8 +89,8 @@ class CommandWindow {
   platform::HWND window_;
 };
 
-constexpr platform::UINT kRegister = static_cast<platform::UINT>(MediaCommand::kRegister);
-constexpr platform::UINT kRefresh = static_cast<platform::UINT>(MediaCommand::kRefresh);
+constexpr platform::UINT kRegister = static_cast<platform::UINT>(MediaCommand::MEDIA_CMD_REGISTER);
+constexpr platform::UINT kRefresh = static_cast<platform::UINT>(MediaCommand::MEDIA_CMD_REFRESH);
 
 class PlayerSourceTest : public ::testing::Test {
  protected:
@@ -117,7 +117,7 @@ class PlayerSourceTest : public ::testing::Test {
 
   platform::LPARAM EventWindowWord() const { return static_cast<platform::LPARAM>(manager_->Window().Id()); }
 
-  void Send(const void* record, std::uint32_t size, platform::ULONG_PTR id = media::kHomeCopyDataId) {
+  void Send(const void* record, std::uint32_t size, platform::ULONG_PTR id = media::MEDIA_PLAYER_COPYDATA_ID) {
     platform::COPYDATASTRUCT copy;
     copy.dwData = id;
     copy.cbData = size;
@@ -145,11 +145,11 @@ TEST_F(PlayerSourceTest, RegistersWithThePlugInAtStartAndAfterEveryAttach) {
   Start();
   ASSERT_EQ(plugin.commands, (std::vector<Command>{{kRegister, 1, EventWindowWord()}}));
 
-  SendHeader(MediaRecordKind::kAttach);
+  SendHeader(MediaRecordKind::MEDIA_REC_ATTACH);
   Pump();
   EXPECT_EQ(plugin.commands.back(), (Command{kRegister, 1, EventWindowWord()}));
   ASSERT_EQ(sink_->deliveries.size(), 1u) << "the attach still reaches the sinks";
-  EXPECT_EQ(sink_->deliveries[0].kind, MediaRecordKind::kAttach);
+  EXPECT_EQ(sink_->deliveries[0].kind, MediaRecordKind::MEDIA_REC_ATTACH);
 
   // Any kind of registration goes as the home screen's.
   EXPECT_EQ(source_->SendCommand(kRegister, 2, 0), S_OK);
@@ -178,7 +178,7 @@ TEST_F(PlayerSourceTest, CommandsFailWithoutThePlugInAndFindItAgainAfterADetach)
 
   // A player started again has a new command window; the detach of the old one drops the cached one.
   first.reset();
-  SendHeader(MediaRecordKind::kDetach);
+  SendHeader(MediaRecordKind::MEDIA_REC_DETACH);
   CommandWindow second;
   EXPECT_EQ(source_->SendCommand(kRefresh, 0, 0), S_OK);
   Pump();
@@ -192,15 +192,15 @@ TEST_F(PlayerSourceTest, OnlyWellFormedRecordsFromThePlayerReachTheSinks) {
   EXPECT_EQ(source_->AddSink(second.Get()), platform::E_INVALIDARG);
 
   media::MediaStateRecord state;
-  state.header = {sizeof(state), MediaRecordKind::kState};
+  state.header = {sizeof(state), MediaRecordKind::MEDIA_REC_STATE};
   Send(&state, sizeof(state));
-  Send(&state, sizeof(state), media::kLockScreenCopyDataId);  // meant for a lock screen
-  Send(&state, sizeof(state) - 1);                            // sizes disagree
-  Send(&state, 4);                                            // no header
+  Send(&state, sizeof(state), media::MEDIA_PLAYER_LOCKSCREEN_COPYDATA_ID);  // meant for a lock screen
+  Send(&state, sizeof(state) - 1);                                          // sizes disagree
+  Send(&state, 4);                                                          // no header
   Send(nullptr, sizeof(state));
   // An elapsed record holds a pointer into the home screen: from outside it is junk.
   media::MediaElapsedRecord elapsed;
-  elapsed.header = {sizeof(elapsed), MediaRecordKind::kElapsed};
+  elapsed.header = {sizeof(elapsed), MediaRecordKind::MEDIA_REC_ELAPSED};
   elapsed.text = reinterpret_cast<const char16_t*>(0x10);
   Send(&elapsed, sizeof(elapsed));
 
@@ -210,7 +210,7 @@ TEST_F(PlayerSourceTest, OnlyWellFormedRecordsFromThePlayerReachTheSinks) {
 
   for (const auto& sink : {sink_, second}) {
     ASSERT_EQ(sink->deliveries.size(), 1u);
-    EXPECT_EQ(sink->deliveries[0].kind, MediaRecordKind::kState);
+    EXPECT_EQ(sink->deliveries[0].kind, MediaRecordKind::MEDIA_REC_STATE);
     EXPECT_EQ(sink->deliveries[0].size, sizeof(state));
   }
   EXPECT_EQ(source_->RemoveSink(second.Get()), S_OK);
@@ -229,7 +229,7 @@ TEST_F(PlayerSourceTest, ElapsedTimeGoesOutOncePerWholeSecondWhileWatched) {
   SetElapsed(61900);
   SetElapsed(62000);
   ASSERT_EQ(sink_->deliveries.size(), 2u);
-  EXPECT_EQ(sink_->deliveries[0].kind, MediaRecordKind::kElapsed);
+  EXPECT_EQ(sink_->deliveries[0].kind, MediaRecordKind::MEDIA_REC_ELAPSED);
   EXPECT_EQ(sink_->deliveries[0].size, sizeof(media::MediaElapsedRecord));
   EXPECT_EQ(sink_->deliveries[0].elapsed, u"1:01");
   EXPECT_EQ(sink_->deliveries[1].elapsed, u"1:02");
@@ -251,7 +251,7 @@ TEST_F(PlayerSourceTest, OnlyTheHomeScreenProperHasAPlayerSource) {
   EXPECT_EQ(manager_->QueryInterface(platform::IidOf<IPlayerSource>(), source.PutVoid()), platform::E_NOINTERFACE);
   EXPECT_FALSE(source);
 
-  media::MediaRecordHeader header{sizeof(header), MediaRecordKind::kAttach};
+  media::MediaRecordHeader header{sizeof(header), MediaRecordKind::MEDIA_REC_ATTACH};
   Send(&header, sizeof(header));  // ignored, harmlessly
 }
 

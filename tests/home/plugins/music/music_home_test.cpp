@@ -106,7 +106,7 @@ std::vector<std::byte> Bytes(Record record, const std::vector<std::byte>& art = 
 
 std::vector<std::byte> State(media::MediaPlayState play_state, int current, int count, bool with_cover) {
   media::MediaStateRecord state;
-  state.header.kind = media::MediaRecordKind::kState;
+  state.header.kind = media::MediaRecordKind::MEDIA_REC_STATE;
   state.play_state = play_state;
   state.current_index = current;
   state.info = Track(current);
@@ -230,7 +230,7 @@ class MusicHomeTest : public platform::DeviceFixture {
   // Sends a record as the player's plug-in does, then lets the posted requests run.
   void Send(const std::vector<std::byte>& record) const {
     platform::COPYDATASTRUCT copy;
-    copy.dwData = media::kHomeCopyDataId;
+    copy.dwData = media::MEDIA_PLAYER_COPYDATA_ID;
     copy.cbData = static_cast<platform::DWORD>(record.size());
     copy.lpData = record.data();
     const platform::HWND events = EventWindow();
@@ -287,10 +287,10 @@ class MusicHomeTest : public platform::DeviceFixture {
 
   // Playing track 1 of 3 with its cover, the neighbours prefetched.
   void PlayTrackOne() const {
-    Send(Header(media::MediaRecordKind::kAttach));
-    Send(State(media::MediaPlayState::kPlaying, 1, 3, true));
-    Send(Item(media::MediaRecordKind::kPrefetchItem, 2));
-    Send(Item(media::MediaRecordKind::kPrefetchItem, 0));
+    Send(Header(media::MediaRecordKind::MEDIA_REC_ATTACH));
+    Send(State(media::MediaPlayState::MEDIA_STATE_PLAYING, 1, 3, true));
+    Send(Item(media::MediaRecordKind::MEDIA_REC_PREFETCH_ITEM, 2));
+    Send(Item(media::MediaRecordKind::MEDIA_REC_PREFETCH_ITEM, 0));
     phone_->Wait(10);
   }
 
@@ -321,22 +321,22 @@ TEST_F(MusicHomeTest, ColdStartShowsTheLibraryAndSelectStartsThePlayerThenPlays)
   // The player's plug-in loads and attaches: the home screen registers again and plays.
   StartPlayer();
   Commands().clear();
-  Send(Header(media::MediaRecordKind::kAttach));
-  Send(State(media::MediaPlayState::kStopped, 0, 0, false));
+  Send(Header(media::MediaRecordKind::MEDIA_REC_ATTACH));
+  Send(State(media::MediaPlayState::MEDIA_STATE_STOPPED, 0, 0, false));
   phone_->Wait(10);
   const platform::LPARAM events = static_cast<platform::LPARAM>(EventWindow().Id());
   ASSERT_GE(Commands().size(), 2u);
-  EXPECT_EQ(Commands()[0], Command(media::MediaCommand::kRegister, 1, events));
-  EXPECT_EQ(Commands()[1], Command(media::MediaCommand::kPlay));
+  EXPECT_EQ(Commands()[0], Command(media::MediaCommand::MEDIA_CMD_REGISTER, 1, events));
+  EXPECT_EQ(Commands()[1], Command(media::MediaCommand::MEDIA_CMD_PLAY));
 }
 
 TEST_F(MusicHomeTest, PlayingShowsTheTrackItsTimeAndStepsBetweenTracks) {
   StartPlayer();
   StartHome();
-  Send(Header(media::MediaRecordKind::kAttach));
-  Send(State(media::MediaPlayState::kPlaying, 1, 3, true));
-  Send(Item(media::MediaRecordKind::kPrefetchItem, 2));
-  Send(Item(media::MediaRecordKind::kPrefetchItem, 0));
+  Send(Header(media::MediaRecordKind::MEDIA_REC_ATTACH));
+  Send(State(media::MediaPlayState::MEDIA_STATE_PLAYING, 1, 3, true));
+  Send(Item(media::MediaRecordKind::MEDIA_REC_PREFETCH_ITEM, 2));
+  Send(Item(media::MediaRecordKind::MEDIA_REC_PREFETCH_ITEM, 0));
   phone_->Wait(10);
   Snapshot();
   EXPECT_EQ(QaDword(u"PageCount"), 3u);
@@ -358,8 +358,8 @@ TEST_F(MusicHomeTest, PlayingShowsTheTrackItsTimeAndStepsBetweenTracks) {
   Commands().clear();
   Key("right");
   ASSERT_FALSE(Commands().empty());
-  EXPECT_EQ(Commands()[0], Command(media::MediaCommand::kGetItem, 2));
-  Send(Item(media::MediaRecordKind::kItem, 2));
+  EXPECT_EQ(Commands()[0], Command(media::MediaCommand::MEDIA_CMD_GET_ITEM, 2));
+  Send(Item(media::MediaRecordKind::MEDIA_REC_ITEM, 2));
   phone_->Wait(10);
   Snapshot();
   EXPECT_EQ(QaDword(u"PageCurrent"), 2u);
@@ -369,16 +369,16 @@ TEST_F(MusicHomeTest, PlayingShowsTheTrackItsTimeAndStepsBetweenTracks) {
   Commands().clear();
   Key("enter");
   ASSERT_FALSE(Commands().empty());
-  EXPECT_EQ(Commands()[0], Command(media::MediaCommand::kPlay, 0, 2));
+  EXPECT_EQ(Commands()[0], Command(media::MediaCommand::MEDIA_CMD_PLAY, 0, 2));
 
   // Playing it, select within the delayed refresh refreshes first and pauses.
-  Send(State(media::MediaPlayState::kPlaying, 2, 3, true));
+  Send(State(media::MediaPlayState::MEDIA_STATE_PLAYING, 2, 3, true));
   Commands().clear();
   Key("enter");
   ASSERT_GE(Commands().size(), 2u);
-  EXPECT_EQ(Commands()[0], Command(media::MediaCommand::kRefresh));
-  EXPECT_EQ(Commands()[1], Command(media::MediaCommand::kPause));
-  Send(State(media::MediaPlayState::kPaused, 2, 3, false));
+  EXPECT_EQ(Commands()[0], Command(media::MediaCommand::MEDIA_CMD_REFRESH));
+  EXPECT_EQ(Commands()[1], Command(media::MediaCommand::MEDIA_CMD_PAUSE));
+  Send(State(media::MediaPlayState::MEDIA_STATE_PAUSED, 2, 3, false));
   phone_->Wait(10);
   Snapshot();
   EXPECT_EQ(QaDword(u"PlayState"), 3u);
@@ -390,15 +390,15 @@ TEST_F(MusicHomeTest, PlayingShowsTheTrackItsTimeAndStepsBetweenTracks) {
 TEST_F(MusicHomeTest, HostileRecordsChangeNothingTheyShouldNot) {
   StartPlayer();
   StartHome();
-  Send(Header(media::MediaRecordKind::kAttach));
-  Send(State(media::MediaPlayState::kPlaying, 1, 3, true));
+  Send(Header(media::MediaRecordKind::MEDIA_REC_ATTACH));
+  Send(State(media::MediaPlayState::MEDIA_STATE_PLAYING, 1, 3, true));
   phone_->Wait(10);
 
   media::MediaElapsedRecord elapsed;
-  elapsed.header.kind = media::MediaRecordKind::kElapsed;
+  elapsed.header.kind = media::MediaRecordKind::MEDIA_REC_ELAPSED;
   elapsed.text = reinterpret_cast<const char16_t*>(std::uintptr_t{0x10});
   Send(Bytes(elapsed));
-  std::vector<std::byte> short_state = Header(media::MediaRecordKind::kState);
+  std::vector<std::byte> short_state = Header(media::MediaRecordKind::MEDIA_REC_STATE);
   Send(short_state);
   phone_->Wait(10);
   Snapshot();
@@ -407,8 +407,8 @@ TEST_F(MusicHomeTest, HostileRecordsChangeNothingTheyShouldNot) {
   EXPECT_EQ(QaString(u"", u"Title").rfind(Text(1801), 0), 0u);
 
   media::MediaStateRecord state;
-  state.header.kind = media::MediaRecordKind::kState;
-  state.play_state = media::MediaPlayState::kPlaying;
+  state.header.kind = media::MediaRecordKind::MEDIA_REC_STATE;
+  state.play_state = media::MediaPlayState::MEDIA_STATE_PLAYING;
   state.current_index = 1;
   state.info = Track(1);
   state.info.has_art = 1;
@@ -432,17 +432,17 @@ TEST_F(MusicHomeTest, HostileRecordsChangeNothingTheyShouldNot) {
 TEST_F(MusicHomeTest, WithoutAPlayerTheLibraryPageReturns) {
   StartPlayer();
   StartHome();
-  Send(Header(media::MediaRecordKind::kAttach));
-  Send(State(media::MediaPlayState::kPlaying, 1, 3, true));
-  Send(Header(media::MediaRecordKind::kDetach));
+  Send(Header(media::MediaRecordKind::MEDIA_REC_ATTACH));
+  Send(State(media::MediaPlayState::MEDIA_STATE_PLAYING, 1, 3, true));
+  Send(Header(media::MediaRecordKind::MEDIA_REC_DETACH));
   phone_->Wait(10);
   Snapshot();
   EXPECT_EQ(QaDword(u"PlayState"), 1u);
   EXPECT_EQ(QaDword(u"PageCount"), 1u);
   EXPECT_EQ(QaString(u"", u"Title"), Text(1804));
 
-  Send(Header(media::MediaRecordKind::kAttach));
-  Send(State(media::MediaPlayState::kPlaying, 1, 3, false));
+  Send(Header(media::MediaRecordKind::MEDIA_REC_ATTACH));
+  Send(State(media::MediaPlayState::MEDIA_STATE_PLAYING, 1, 3, false));
   phone_->Wait(10);
   Snapshot();
   EXPECT_EQ(QaDword(u"PageCount"), 3u);
@@ -469,7 +469,7 @@ TEST_F(MusicHomeTest, RecordsAndEventsLeaveTheRightPageOnScreen) {
   const Case cases[] = {
       {"an answer for an item nobody asked for changes nothing",
        [](MusicHomeTest& test) {
-         test.Send(Item(media::MediaRecordKind::kItem, 2));
+         test.Send(Item(media::MediaRecordKind::MEDIA_REC_ITEM, 2));
          test.Snapshot();
          EXPECT_EQ(QaDword(u"PageCurrent"), 1u);
          EXPECT_EQ(QaString(u"", u"Line1"), u"Slow River");
@@ -477,8 +477,8 @@ TEST_F(MusicHomeTest, RecordsAndEventsLeaveTheRightPageOnScreen) {
       {"back to the playing track after a state record arrived while browsing",
        [](MusicHomeTest& test) {
          test.Key("right");
-         test.Send(Item(media::MediaRecordKind::kItem, 2));
-         test.Send(State(media::MediaPlayState::kPlaying, 1, 3, true));
+         test.Send(Item(media::MediaRecordKind::MEDIA_REC_ITEM, 2));
+         test.Send(State(media::MediaPlayState::MEDIA_STATE_PLAYING, 1, 3, true));
          test.phone_->Wait(1000);
          // Soft key 2 of a track that is not playing goes to the one that is.
          EXPECT_EQ(Music()->HandleCommand(PluginCommand::kSoftKey2), platform::S_OK);
@@ -490,22 +490,22 @@ TEST_F(MusicHomeTest, RecordsAndEventsLeaveTheRightPageOnScreen) {
          test.phone_->Wait(1000);
          Commands().clear();
          test.Key("right");
-         EXPECT_TRUE(WasPosted(Command(media::MediaCommand::kGetItem, 2)));
+         EXPECT_TRUE(WasPosted(Command(media::MediaCommand::MEDIA_CMD_GET_ITEM, 2)));
        }},
       {"art held for another track is not shown for this one",
        [](MusicHomeTest& test) {
          Commands().clear();
-         test.Send(State(media::MediaPlayState::kPaused, 2, 3, false));
-         EXPECT_TRUE(WasPosted(Command(media::MediaCommand::kGetItem, 2)));
+         test.Send(State(media::MediaPlayState::MEDIA_STATE_PAUSED, 2, 3, false));
+         EXPECT_TRUE(WasPosted(Command(media::MediaCommand::MEDIA_CMD_GET_ITEM, 2)));
          test.Snapshot();
          EXPECT_EQ(QaString(u"", u"Line1"), u"Slow River");
        }},
       {"a count the player does not know is no playlist",
        [](MusicHomeTest& test) {
-         test.Send(Header(media::MediaRecordKind::kDetach));
-         test.Send(State(media::MediaPlayState::kStopped, 0, -1, false));
-         test.Send(State(media::MediaPlayState::kStopped, 0, 3, false));
-         test.Send(Item(media::MediaRecordKind::kItem, 0));
+         test.Send(Header(media::MediaRecordKind::MEDIA_REC_DETACH));
+         test.Send(State(media::MediaPlayState::MEDIA_STATE_STOPPED, 0, -1, false));
+         test.Send(State(media::MediaPlayState::MEDIA_STATE_STOPPED, 0, 3, false));
+         test.Send(Item(media::MediaRecordKind::MEDIA_REC_ITEM, 0));
          test.phone_->Wait(10);
          test.Snapshot();
          EXPECT_EQ(QaDword(u"PageCount"), 3u);
@@ -516,10 +516,10 @@ TEST_F(MusicHomeTest, RecordsAndEventsLeaveTheRightPageOnScreen) {
          test.StopHome();
          Commands().clear();
          test.StartHome();
-         EXPECT_TRUE(
-             WasPosted(Command(media::MediaCommand::kRegister, 1, static_cast<platform::LPARAM>(EventWindow().Id()))));
-         test.Send(Header(media::MediaRecordKind::kAttach));
-         test.Send(State(media::MediaPlayState::kPlaying, 1, 3, true));
+         EXPECT_TRUE(WasPosted(
+             Command(media::MediaCommand::MEDIA_CMD_REGISTER, 1, static_cast<platform::LPARAM>(EventWindow().Id()))));
+         test.Send(Header(media::MediaRecordKind::MEDIA_REC_ATTACH));
+         test.Send(State(media::MediaPlayState::MEDIA_STATE_PLAYING, 1, 3, true));
          test.phone_->Wait(10);
          test.Snapshot();
          EXPECT_EQ(QaString(u"", u"Line1"), u"Slow River");

@@ -54,8 +54,8 @@ std::vector<std::byte> RecordBytes(const Record& record, const std::vector<std::
 
 media::MediaStateRecord StateWithTitle(std::uint32_t has_art) {
   media::MediaStateRecord state;
-  state.header.kind = media::MediaRecordKind::kState;
-  state.play_state = media::MediaPlayState::kPlaying;
+  state.header.kind = media::MediaRecordKind::MEDIA_REC_STATE;
+  state.play_state = media::MediaPlayState::MEDIA_STATE_PLAYING;
   state.current_index = 1;
   state.playlist_count = 3;
   state.info.index = 1;
@@ -108,7 +108,7 @@ TEST(MusicRecordsTest, SizesAndArtFieldsDecideWhatIsTaken) {
       }
     } else {
       media::MediaItemRecord record;
-      record.header = {static_cast<std::uint32_t>(c.size), media::MediaRecordKind::kItem};
+      record.header = {static_cast<std::uint32_t>(c.size), media::MediaRecordKind::MEDIA_REC_ITEM};
       record.info.has_art = c.has_art;
       const std::vector<std::byte> bytes = RecordBytes(record, art, c.size);
       ReceivedItem received;
@@ -133,7 +133,7 @@ TEST(MusicRecordsTest, AHeaderThatDisagreesAndAnUnknownCountAreRefusedOrZero) {
   record.playlist_count = -1;
   bytes = RecordBytes(record, {}, sizeof(record));
   ASSERT_EQ(ReadRecordKind(bytes, &kind), S_OK);
-  EXPECT_EQ(kind, media::MediaRecordKind::kState);
+  EXPECT_EQ(kind, media::MediaRecordKind::MEDIA_REC_STATE);
   ReceivedState received;
   ASSERT_EQ(ReadStateRecord(bytes, &received), S_OK);
   EXPECT_EQ(received.playlist_count, 0);

@@ -2,8 +2,10 @@
 // on a storage card appear, newest first, after the quiet period, and its actions start the right
 // programs.
 
+#include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,37 @@ class PhotosHomeTest : public HomeScreenTest {
     std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - age);
   }
 
+  // The x of the first element named `id` in the snapshot of the focused plug-in's elements, depth first;
+  // nothing when there is none.
+  static std::optional<platform::DWORD> ElementX(std::u16string_view id) {
+    return FindElementX(u"Software\\Zerizozed\\Plaza\\QA\\NavBar\\SelectionPanel\\Focus.0", id);
+  }
+  static std::optional<platform::DWORD> FindElementX(const std::u16string& key, std::u16string_view id) {
+    std::array<char16_t, 260> text{};
+    platform::DWORD x = 0;
+    if (platform::Succeeded(platform::RegistryGetString(platform::HKEY_LOCAL_MACHINE, key, u"ID", text)) &&
+        id == text.data() &&
+        platform::Succeeded(platform::RegistryGetDWORD(platform::HKEY_LOCAL_MACHINE, key, u"XPos", &x))) {
+      return x;
+    }
+    platform::HKEY open;
+    if (platform::RegOpenKeyEx(platform::HKEY_LOCAL_MACHINE, key, platform::KEY_READ, &open) !=
+        platform::ERROR_SUCCESS) {
+      return std::nullopt;
+    }
+    std::optional<platform::DWORD> found;
+    for (platform::DWORD index = 0; !found; ++index) {
+      std::array<char16_t, 260> name{};
+      platform::DWORD chars = static_cast<platform::DWORD>(name.size());
+      if (platform::RegEnumKeyEx(open, index, name.data(), &chars) != platform::ERROR_SUCCESS) {
+        break;
+      }
+      found = FindElementX(key + u"\\" + name.data(), id);
+    }
+    platform::RegCloseKey(open);
+    return found;
+  }
+
   platform::DWORD PageCount() {
     Snapshot();
     return QaDword(u"PageCount");
@@ -62,6 +95,25 @@ TEST_F(PhotosHomeTest, ListsPicturesNewestFirstAndCountsThemInTheRow) {
   EXPECT_EQ(LastLaunch(), u"\\My Documents\\My Pictures\\sub\\b.PNG ");
   Key("soft2");
   EXPECT_EQ(LastLaunch(), u":MSPIMG -directory:\\My Documents\\My Pictures");
+}
+
+TEST_F(PhotosHomeTest, ThePictureSlidesWithItsBorder) {
+  const std::string picture = Contents(std::filesystem::path(ATRIUM_TEST_DATA) / "small.png");
+  PutPicture("a.png", std::chrono::hours(1), picture);
+  PutPicture("b.png", std::chrono::hours(0), picture);
+  Start();
+  Snapshot();
+  const std::optional<platform::DWORD> resting_x = ElementX(u"Image 1");
+  ASSERT_TRUE(resting_x);
+  EXPECT_EQ(ElementX(u"Border"), *resting_x - 1);
+  // Midway through the slide to the second picture its frame still lies one pixel round it.
+  Key("right");
+  Wait(80);
+  Snapshot();
+  const std::optional<platform::DWORD> sliding_x = ElementX(u"Image 1");
+  ASSERT_TRUE(sliding_x);
+  EXPECT_NE(*sliding_x, *resting_x);
+  EXPECT_EQ(ElementX(u"Border"), *sliding_x - 1);
 }
 
 TEST_F(PhotosHomeTest, WithoutPicturesShowsTheDefaultPage) {

@@ -122,5 +122,20 @@ TEST_F(WindowsLiveHomeTest, CarrierTextsWinUnlessTheyAreNoCountFormat) {
   EXPECT_EQ(QaString(u"", u"Line1"), u"Search with Northwind");
 }
 
+TEST_F(WindowsLiveHomeTest, TheCarriersGifReplacesThePagePicturesItHolds) {
+  std::filesystem::create_directories(data_ / "Windows");
+  std::filesystem::copy_file(LIVE_CARRIER_MODULE, data_ / "Windows" / "carrier.dll");
+  SetString(kConfig, u"CarrierDll", u"\\Windows\\carrier.dll");
+  SetDword(kService, u"FirstUse", 0);
+  Start();
+  // Messenger, search, sync: the carrier has a picture for the sync page alone.
+  const std::u16string expected[] = {u"FILE", u"FILE", u"DLL"};
+  for (const std::u16string& kind : expected) {
+    Snapshot();
+    EXPECT_EQ(QaString(u"", u"PictureSourceType"), kind);
+    Key("right");
+  }
+}
+
 }  // namespace
 }  // namespace home::testing
