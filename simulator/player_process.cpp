@@ -23,8 +23,10 @@ namespace {
 
 // Host time: how long a player may take to show its window, to quit, and to vanish once killed.
 constexpr int kStartWait = 10000;
-constexpr int kQuitWait = 3000;
-constexpr int kVanishWait = 3000;
+constexpr int kQuitWait = 10000;
+constexpr int kVanishWait = 10000;
+// Host time the player has to answer a command.
+constexpr platform::DWORD kCommandWait = 30000;
 constexpr std::chrono::milliseconds kPollPause{2};
 
 struct ActionName {
@@ -66,7 +68,12 @@ bool Send(PlayerCommand command, const void* data, platform::DWORD size) {
     return false;
   }
   const platform::COPYDATASTRUCT copy{static_cast<platform::ULONG_PTR>(command), size, data};
-  return platform::SendMessage(window, platform::WM_COPYDATA, 0, reinterpret_cast<platform::LPARAM>(&copy)) != 0;
+  // The script waits for the player as long as a busy machine may keep it; the home screen's own sends
+  // keep the usual limit.
+  platform::LRESULT answer = 0;
+  return platform::SendMessageTimeout(window, platform::WM_COPYDATA, 0, reinterpret_cast<platform::LPARAM>(&copy),
+                                      kCommandWait, &answer) &&
+         answer != 0;
 }
 
 }  // namespace

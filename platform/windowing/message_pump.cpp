@@ -115,6 +115,30 @@ LRESULT SendMessage(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
   return procedure(handle, message, wparam, lparam);
 }
 
+bool SendMessageTimeout(HWND handle, UINT message, WPARAM wparam, LPARAM lparam, DWORD timeout, LRESULT* result) {
+  if (!result) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  {
+    const std::shared_ptr<ThreadQueue> own = CurrentThreadQueue();
+    SchedulerLock lock = Scheduler::Instance().Lock();
+    if (!TheWindows().Find(handle)) {
+      bool timed_out = false;
+      const std::optional<LRESULT> reply =
+          SendAcrossProcesses(lock, *own, handle, message, wparam, lparam, timeout, &timed_out);
+      if (!reply) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+      }
+      *result = *reply;
+      return !timed_out;
+    }
+  }
+  *result = SendMessage(handle, message, wparam, lparam);
+  return true;
+}
+
 bool GetMessage(MSG* message) {
   if (!message) {
     SetLastError(ERROR_INVALID_PARAMETER);

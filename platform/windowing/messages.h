@@ -38,6 +38,10 @@ bool PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // Calls the window procedure and returns its result: directly on the window's own thread, otherwise by
 // handing the call to that thread and waiting. Returns 0 for a dead window.
 LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+// As SendMessage, but a window of another process has `timeout` milliseconds of host time to answer
+// instead of the usual limit. False when it did not answer in time (ERROR_TIMEOUT) or the window is none;
+// the reply goes to `result` (0 from a peer that died meanwhile).
+bool SendMessageTimeout(HWND window, UINT message, WPARAM wparam, LPARAM lparam, DWORD timeout, LRESULT* result);
 
 // Takes the calling thread's next message, sleeping until there is one. False for WM_QUIT (`message`
 // then holds it) and for a null `message`.

@@ -114,7 +114,7 @@ std::optional<Frame> SendFrame(HWND window, UINT message, WPARAM wparam, LPARAM 
 }  // namespace
 
 std::optional<LRESULT> SendAcrossProcesses(SchedulerLock& lock, ThreadQueue& own, HWND window, UINT message,
-                                           WPARAM wparam, LPARAM lparam) {
+                                           WPARAM wparam, LPARAM lparam, DWORD reply_limit, bool* timed_out) {
   SharedNamespace& shared = TheNamespace();
   const auto found = shared.remote.find(window);
   if (found == shared.remote.end()) {
@@ -126,7 +126,7 @@ std::optional<LRESULT> SendAcrossProcesses(SchedulerLock& lock, ThreadQueue& own
   }
   auto call = std::make_shared<PendingCall>();
   call->link = found->second.link.get();
-  call->deadline = HostClock::now() + std::chrono::milliseconds(kCrossProcessReplyLimit);
+  call->deadline = HostClock::now() + std::chrono::milliseconds(reply_limit);
   frame->call = shared.next_call++;
   if (!found->second.link->Queue(EncodeFrame(*frame))) {
     return 0;
@@ -140,6 +140,9 @@ std::optional<LRESULT> SendAcrossProcesses(SchedulerLock& lock, ThreadQueue& own
     }
   }
   shared.pending.erase(frame->call);
+  if (timed_out) {
+    *timed_out = call->timed_out;
+  }
   if (call->timed_out) {
     SetLastError(ERROR_TIMEOUT);
   }

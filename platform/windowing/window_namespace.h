@@ -50,6 +50,7 @@ std::optional<bool> PostAcrossProcesses(HWND window, UINT message, WPARAM wparam
 // Nothing for a handle that is not another process's window; otherwise the reply, 0 for a refused
 // message (ERROR_ACCESS_DENIED), a dead peer or one that did not answer in time (ERROR_TIMEOUT).
 std::optional<LRESULT> SendAcrossProcesses(SchedulerLock& lock, ThreadQueue& own, HWND window, UINT message,
-                                           WPARAM wparam, LPARAM lparam);
+                                           WPARAM wparam, LPARAM lparam, DWORD reply_limit = kCrossProcessReplyLimit,
+                                           bool* timed_out = nullptr);
 
 }  // namespace platform

@@ -115,6 +115,22 @@ platform::RECT ToRect(const HolderRect& rect) {
 
 }  // namespace
 
+platform::HRESULT CSelectionHighlight::Initialize(IHomeFrame* frame, const CElementHolder* panel) {
+  RETURN_IF_FAILED(frame->GetLayoutSection(LayoutSection::kSelectionHighlight, sizeof section, &section));
+  RETURN_IF_FAILED(holder.Attach(panel));
+  const std::optional<std::u16string> folder = platform::SHGetSpecialFolderPath(platform::CSIDL_WINDOWS, false);
+  if (!folder) {
+    return platform::E_FAIL;
+  }
+  return platform::StringCchPrintf(path, u"%s\\%s", *folder, kHighlightFile);
+}
+
+platform::HRESULT CSelectionHighlight::Place() {
+  RETURN_IF_FAILED(holder.SetRect({section.rect.x, section.rect.y, section.rect.width, section.rect.height}));
+  RETURN_IF_FAILED(holder.SetOpacity(section.opacity));
+  return holder.SetImageFile(path.data());
+}
+
 CSelectionPanel::CSelectionPanel() = default;
 
 CSelectionPanel::~CSelectionPanel() {
@@ -125,12 +141,10 @@ platform::HRESULT CSelectionPanel::Initialize(const CElementHolder* background, 
   count_ = count;
   frame_ = frame;
   RETURN_IF_FAILED(panel_.Attach(background));
-  RETURN_IF_FAILED(
-      frame_->GetLayoutSection(LayoutSection::kSelectionHighlight, sizeof highlight_section_, &highlight_section_));
-  RETURN_IF_FAILED(highlight_.Attach(&panel_));
+  RETURN_IF_FAILED(highlight_.Initialize(frame_, &panel_));
   icons_.clear();
   for (int index = 0; index < count; ++index) {
-    auto icon = std::make_unique<IconSlot>();
+    auto icon = std::make_unique<CSelectionPanelIcon>();
     RETURN_IF_FAILED(icon->holder.Attach(&panel_));
     for (auto& image : icon->images) {
       RETURN_IF_FAILED(platform::LatticeCreateImageContent(image.Put()));
@@ -164,17 +178,7 @@ platform::HRESULT CSelectionPanel::Arrange(int current) {
   RETURN_IF_FAILED(panel_.SetRect({panel.x, panel.y, panel.width, panel.height}));
   RETURN_IF_FAILED(panel_.SetImageFile(metrics_.glass_image.data()));
   table_ = BuildColumnTable(count_, metrics_);
-
-  const std::optional<std::u16string> folder = platform::SHGetSpecialFolderPath(platform::CSIDL_WINDOWS, false);
-  if (!folder) {
-    return platform::E_FAIL;
-  }
-  LumenPath highlight_path{};
-  RETURN_IF_FAILED(platform::StringCchPrintf(highlight_path, u"%s\\%s", *folder, kHighlightFile));
-  const LumenRect& h = highlight_section_.rect;
-  RETURN_IF_FAILED(highlight_.SetRect({h.x, h.y, h.width, h.height}));
-  RETURN_IF_FAILED(highlight_.SetOpacity(highlight_section_.opacity));
-  RETURN_IF_FAILED(highlight_.SetImageFile(highlight_path.data()));
+  RETURN_IF_FAILED(highlight_.Place());
   for (int index = 0; index < count_; ++index) {
     RETURN_IF_FAILED(ArrangeIcon(index, current));
   }
@@ -182,7 +186,7 @@ platform::HRESULT CSelectionPanel::Arrange(int current) {
 }
 
 platform::HRESULT CSelectionPanel::ArrangeIcon(int index, int current) {
-  IconSlot& icon = *icons_[static_cast<std::size_t>(index)];
+  CSelectionPanelIcon& icon = *icons_[static_cast<std::size_t>(index)];
   platform::RefPtr<IPlugin> plugin;
   RETURN_IF_FAILED(frame_->GetPlugin(index, &plugin));
   const ColumnPosition at = Entry(current, index);
@@ -199,7 +203,7 @@ platform::HRESULT CSelectionPanel::ArrangeIcon(int index, int current) {
     }
     RETURN_IF_FAILED(icon.images[static_cast<std::size_t>(image)]->LoadFromFile(path.data(), 0));
   }
-  RETURN_IF_FAILED(icon.holder.SetOpacity(highlight_section_.opacity));
+  RETURN_IF_FAILED(icon.holder.SetOpacity(highlight_.section.opacity));
   return index == current ? ShowImage(index, IconImage::kSelected) : ShowStateImage(index);
 }
 
@@ -207,7 +211,7 @@ platform::HRESULT CSelectionPanel::ShowImage(int index, IconImage image) {
   if (Icon(index) == nullptr) {
     return platform::E_INVALIDARG;
   }
-  IconSlot& icon = *icons_[static_cast<std::size_t>(index)];
+  CSelectionPanelIcon& icon = *icons_[static_cast<std::size_t>(index)];
   platform::ILatticeImageContent* content = icon.images[static_cast<std::size_t>(image)].Get();
   if (content == nullptr) {
     content = icon.images[static_cast<std::size_t>(IconImage::kNormal)].Get();
@@ -238,10 +242,10 @@ platform::HRESULT CSelectionPanel::MoveHighlightTo(int index) {
   if (icon == nullptr) {
     return platform::E_POINTER;
   }
-  RETURN_IF_FAILED(highlight_.Hide());
-  const LumenRect& h = highlight_section_.rect;
-  RETURN_IF_FAILED(highlight_.SetRect({icon->GetX(), icon->GetY(), h.width, h.height}));
-  return highlight_.Show();
+  RETURN_IF_FAILED(highlight_.holder.Hide());
+  const LumenRect& h = highlight_.section.rect;
+  RETURN_IF_FAILED(highlight_.holder.SetRect({icon->GetX(), icon->GetY(), h.width, h.height}));
+  return highlight_.holder.Show();
 }
 
 platform::HRESULT CSelectionPanel::AnimateSwitch(bool continued) {
@@ -324,10 +328,10 @@ platform::HRESULT CSelectionPanel::GrowIcon(SwitchRecord* record, ColumnPosition
                                          element->HeightToValue(grown_size), duration, kGrownHeight));
   // The highlight ends on the icon's place, where Arrange puts it too.
   platform::RECT from_rect{};
-  RETURN_IF_FAILED(highlight_.GetRect(&from_rect));
-  const LumenRect& h = highlight_section_.rect;
+  RETURN_IF_FAILED(highlight_.holder.GetRect(&from_rect));
+  const LumenRect& h = highlight_.section.rect;
   const platform::RECT to_rect = ToRect({to.x, to.y, h.width, h.height});
-  RETURN_IF_FAILED(CElementHolder::AnimateRect(&record->highlight_group, &highlight_, from_rect, to_rect,
+  RETURN_IF_FAILED(CElementHolder::AnimateRect(&record->highlight_group, &highlight_.holder, from_rect, to_rect,
                                                wrapped ? kWrapHighlightDuration : duration, &OnHighlightArrived,
                                                record));
   ++record->outstanding;
@@ -407,12 +411,12 @@ void CSelectionPanel::OnPulseStroke(PulseRecord* record) {
 
 platform::HRESULT CSelectionPanel::PublishQaState(platform::HKEY key) const {
   platform::RECT highlight{};
-  RETURN_IF_FAILED(highlight_.GetRect(&highlight));
+  RETURN_IF_FAILED(highlight_.holder.GetRect(&highlight));
   RETURN_IF_FAILED(platform::RegistrySetDWORD(key, kPanelKey, u"XPos", static_cast<platform::DWORD>(highlight.left)));
   RETURN_IF_FAILED(platform::RegistrySetDWORD(key, kPanelKey, u"YPos", static_cast<platform::DWORD>(highlight.top)));
   RETURN_IF_FAILED(platform::RegistrySetDWORD(key, {}, u"IconCount", static_cast<platform::DWORD>(count_)));
   for (int index = 0; index < count_; ++index) {
-    const IconSlot& icon = *icons_[static_cast<std::size_t>(index)];
+    const CSelectionPanelIcon& icon = *icons_[static_cast<std::size_t>(index)];
     std::array<char16_t, platform::MAX_PATH> name{};
     RETURN_IF_FAILED(platform::StringCchPrintf(name, u"Icon%d", index));
     platform::RefPtr<platform::ILatticeContent> shown;
@@ -444,7 +448,7 @@ void CSelectionPanel::Release() {
   table_.clear();
   icons_.clear();
   frame_ = nullptr;
-  highlight_.ReleaseParts();
+  highlight_.holder.ReleaseParts();
   panel_.ReleaseParts();
 }
 

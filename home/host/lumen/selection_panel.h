@@ -36,6 +36,25 @@ enum class IconImage : int {
 };
 inline constexpr int kIconImageCount = 4;
 
+// One plug-in's icon: its holder under the panel and its looks, in the order of IconImage.
+struct CSelectionPanelIcon {
+  CElementHolder holder;
+  std::array<platform::RefPtr<platform::ILatticeImageContent>, kIconImageCount> images;
+};
+
+// The highlight behind the current icon: its holder under the panel, the highlight section's rectangle
+// and opacity, and the path of its picture in the Windows folder.
+struct CSelectionHighlight {
+  // Reads the section, attaches the holder under `panel` and builds the path; E_FAIL without the folder.
+  platform::HRESULT Initialize(IHomeFrame* frame, const CElementHolder* panel);
+  // The section's rectangle, opacity and picture.
+  platform::HRESULT Place();
+
+  CElementHolder holder;
+  LumenTileSection section;
+  LumenPath path{};
+};
+
 class CSelectionPanel {
  public:
   CSelectionPanel();
@@ -60,7 +79,7 @@ class CSelectionPanel {
 
   const CElementHolder& Holder() const { return panel_; }
   const CElementHolder* Icon(int index) const;
-  const CElementHolder& Highlight() const { return highlight_; }
+  const CElementHolder& Highlight() const { return highlight_.holder; }
   bool IsSwitching() const { return switch_ != nullptr; }
   bool IsPulsing() const { return !pulses_.empty(); }
 
@@ -70,11 +89,6 @@ class CSelectionPanel {
   void OnPulseStroke(PulseRecord* record);
 
  private:
-  struct IconSlot {
-    CElementHolder holder;
-    std::array<platform::RefPtr<platform::ILatticeImageContent>, kIconImageCount> images;
-  };
-
   platform::HRESULT ArrangeIcon(int index, int current);
   platform::HRESULT ShowImage(int index, IconImage image);
   // The new-items image when the plug-in is updated and has one, else the normal image.
@@ -90,10 +104,9 @@ class CSelectionPanel {
   void CancelAnimations();
 
   CElementHolder panel_;
-  CElementHolder highlight_;
-  LumenTileSection highlight_section_;
+  CSelectionHighlight highlight_;
   LumenPanelSection metrics_;
-  std::vector<std::unique_ptr<IconSlot>> icons_;
+  std::vector<std::unique_ptr<CSelectionPanelIcon>> icons_;
   // Pixels, [selected * count + icon].
   std::vector<ColumnPosition> table_;
   IHomeFrame* frame_ = nullptr;

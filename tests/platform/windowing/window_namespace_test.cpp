@@ -308,9 +308,17 @@ TEST_F(WindowNamespaceTest, StoppedProcessNeverBlocksTheSender) {
   EXPECT_EQ(SendMessage(peer_, kNest, 1, FromWindow(home_)), 0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_TIMEOUT));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kCrossProcessReplyLimit + 2000));
+  // A sender that names its own limit waits that long instead.
+  constexpr DWORD kShortLimit = 100;
+  LRESULT answer = -1;
+  const auto short_start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(SendMessageTimeout(peer_, kNest, 1, FromWindow(home_), kShortLimit, &answer));
+  EXPECT_LT(std::chrono::steady_clock::now() - short_start, std::chrono::milliseconds(kCrossProcessReplyLimit));
   EXPECT_TRUE(PostMessage(peer_, kEcho, 4, FromWindow(home_)));
   kill(peer_pid_, SIGCONT);
   EXPECT_EQ(SendMessage(peer_, kNest, 3, FromWindow(home_)), 7);
+  ASSERT_TRUE(SendMessageTimeout(peer_, kNest, 3, FromWindow(home_), kCrossProcessReplyLimit * 5, &answer));
+  EXPECT_EQ(answer, 7);
   ASSERT_TRUE(PumpUntil([] { return Values(kEchoed) == std::vector<WPARAM>{4}; }));
 }
 
