@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -59,7 +61,7 @@ extern "C" void RequestStop(int /*signal*/) {
 
 // Headless runs start at the same moment, so that their clocks and pictures are the same every time.
 constexpr platform::SYSTEMTIME kHeadlessStart{2024, 5, 3, 9, 9, 41, 0, 0};
-constexpr char kTourFolder[] = "atrium-sim-tour";
+constexpr char kTourFolder[] = "atrium-sim-tour-XXXXXX";
 // The home screen as it opens, the next plug-in's card, its second page, the plug-in after it and the
 // turned screen; the README's pictures are the first two of each style.
 constexpr char kTour[] =
@@ -174,9 +176,14 @@ int RunWindow(Phone& phone, const Options& options, const std::optional<std::str
 }
 
 int RunTour(Phone& phone) {
-  const std::filesystem::path pictures = std::filesystem::temp_directory_path() / kTourFolder;
-  std::error_code error;
-  std::filesystem::create_directories(pictures, error);
+  // A folder of this run's own: a fixed name in the shared temporary folder could be anybody's.
+  std::string folder = (std::filesystem::temp_directory_path() / kTourFolder).string();
+  if (!mkdtemp(folder.data())) {
+    std::fprintf(stderr, "no folder for the tour's pictures: %s\n",
+                 std::strerror(errno));  // NOLINT(concurrency-mt-unsafe)
+    return static_cast<int>(ExitStatus::kFailed);
+  }
+  const std::filesystem::path pictures = folder;
   ScriptRunner runner(phone, "tour", pictures);
   const ExitStatus status = runner.RunScript(Replace(kTour, "@", pictures.string()));
   std::printf("the tour's pictures are in %s\n", pictures.c_str());
