@@ -207,6 +207,8 @@ bool Monkey::EndRound(std::uint64_t round) {
     return true;
   }
   const Census census = TakeCensusAgainst(first_->census);
+  // The first record may have caught a thread on its way out: only growth counts, from the lowest count.
+  first_->census.threads = std::min(first_->census.threads, census.threads);
   if (const std::string difference = CensusDifference(first_->census, census); !difference.empty()) {
     Fail("round " + std::to_string(round + 1) + " ended holding " + difference);
     return false;
