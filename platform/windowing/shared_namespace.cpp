@@ -18,7 +18,9 @@ namespace {
 
 // A joining process's handles start at its number shifted so, which keeps every process's handles apart.
 constexpr unsigned kProcessNumberShift = 24;
-constexpr std::uint32_t kLastProcessNumber = 0xFF;
+// A process number is the top byte of that process's handle ids; they stay below 0x80000000, where the
+// registry's predefined keys lie.
+constexpr std::uint32_t kLastProcessNumber = 0x7F;
 constexpr auto kWatchdogPeriod = std::chrono::milliseconds(50);
 // The exit status of a joined process whose server died.
 constexpr int kOrphanedExitStatus = 3;
@@ -118,11 +120,12 @@ void SharedNamespace::Accept() {
     std::vector<std::shared_ptr<ProcessLink>> finished;
     SchedulerLock lock = Scheduler::Instance().Lock();
     finished.swap(closed_);
-    if (next_number_ > kLastProcessNumber) {
+    const std::uint32_t number = FreeProcessNumber();
+    if (number == 0) {
       close(descriptor);
       continue;
     }
-    auto link = std::make_shared<ProcessLink>(descriptor, next_number_++);
+    auto link = std::make_shared<ProcessLink>(descriptor, number);
     Frame welcome;
     welcome.kind = FrameKind::kWelcome;
     welcome.window = link->Number();
@@ -145,6 +148,15 @@ void SharedNamespace::Accept() {
     // The closed links' threads are joined here, outside the lock they may still wait for.
     finished.clear();
   }
+}
+
+std::uint32_t SharedNamespace::FreeProcessNumber() const {
+  for (std::uint32_t number = 1; number <= kLastProcessNumber; ++number) {
+    if (std::none_of(links.begin(), links.end(), [number](const auto& link) { return link->Number() == number; })) {
+      return number;
+    }
+  }
+  return 0;
 }
 
 bool SharedNamespace::Join(const std::string& path) {

@@ -89,6 +89,9 @@ class SharedNamespace final : public ManualClockDriver {
   // In a joining process: until the server's kReady arrives or the link ends, bounded.
   bool AwaitWelcome(ProcessLink& link);
   std::shared_ptr<ProcessLink> Shared(const ProcessLink& link) const;
+  // The lowest process number that no live peer holds (a peer that left gives its number back); 0 when
+  // every number is taken. Under the scheduler's lock.
+  std::uint32_t FreeProcessNumber() const;
   bool WaitForClockReports(const std::vector<std::shared_ptr<ProcessLink>>& peers, std::uint64_t round,
                            std::uint64_t& activity);
 
@@ -97,7 +100,6 @@ class SharedNamespace final : public ManualClockDriver {
   bool active_ = false;
   // Read on the links' threads.
   std::atomic<bool> serving_{false};
-  std::uint32_t next_number_ = 1;
   ManualClockDriver* local_driver_ = nullptr;
   int listener_ = -1;
   std::thread acceptor_;

@@ -339,6 +339,22 @@ DWORD HomeRead(std::u16string_view name) {
   return Succeeded(RegistryGetDWORD(HKEY_CURRENT_USER, kSharedKey, name, &value)) ? value : DWORD{0xFFFFFFFF};
 }
 
+// Each process's handle ids carry its number in their top byte. Were numbers never given back, the 128th
+// peer of a run (the fixture's, these, and the last) would hold handles equal to the registry's predefined
+// keys and read nothing that the home screen wrote.
+TEST_F(WindowNamespaceTest, PeersThatLeftGiveTheirNumbersBack) {
+  constexpr int kPeers = 126;
+  constexpr DWORD kLastValue = 17;
+  for (int peer = 0; peer < kPeers; ++peer) {
+    StopPeer();
+    StartPeer();
+  }
+  StopPeer();
+  ASSERT_TRUE(Succeeded(RegistrySetDWORD(HKEY_CURRENT_USER, kSharedKey, kHomeValue, kLastValue)));
+  StartPeer();
+  ASSERT_TRUE(PumpUntil([] { return HomeRead(kJoinedValue) == kLastValue; }));
+}
+
 TEST_F(WindowNamespaceTest, BothProcessesShareTheRegistry) {
   // Written before the peer joined: its join returns with the whole registry and every window.
   StopPeer();
