@@ -19,7 +19,7 @@ PLUGINS = (
     ("Email", "CEmail", "summary", "badge"),
 )
 PAIRS = 4
-PAIR_WIDTH = 30
+PAIR_WIDTH = 28
 PAIR_ICON = 14
 BADGE_WIDTH = 48
 
@@ -50,7 +50,7 @@ def summary_page(screen, plugin, w, h, left, right_margin, size, **label_attribu
     for k in range(PAIRS):
         x = start + k * PAIR_WIDTH
         pairs += [image(f"Image {k + 1}", x, icon_top, PAIR_ICON, PAIR_ICON),
-                  text(screen, f"Text {k + 2}", x + PAIR_ICON + 2, 0, PAIR_WIDTH - PAIR_ICON - 4, h, 8,
+                  text(screen, f"Text {k + 2}", x + PAIR_ICON + 2, 0, PAIR_WIDTH - PAIR_ICON - 2, h, 8,
                        TEXT_SECONDARY)]
     return [label(screen, plugin, left, start - left - 4, h, size, **label_attributes),
             text(screen, "Text 1", start, 0, w - right_margin - start, h, 8, TEXT_SECONDARY,
