@@ -9,6 +9,7 @@
 #include "platform/files/control.h"
 #include "platform/files/device_path.h"
 #include "platform/modules/module.h"
+#include "platform/registry/control.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_helpers.h"
 #include "platform/shell/today_item.h"
@@ -27,6 +28,9 @@ std::string WhatThePlatformSaw() {
   }
   for (const std::u16string& path : platform::TakeUnreadableFiles()) {
     seen += "; unreadable " + platform::Utf16ToUtf8(path);
+  }
+  for (const std::u16string& value : platform::TakeValuesReadInVain()) {
+    seen += "; no usable value " + platform::Utf16ToUtf8(value);
   }
   if (const std::optional<platform::XmlParseFailure> xml = platform::TakeXmlParseFailure()) {
     seen += "; XML error at line " + std::to_string(xml->line) + ", column " + std::to_string(xml->column) + ": " +

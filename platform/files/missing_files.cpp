@@ -1,58 +1,40 @@
 #include "platform/files/missing_files.h"
 
-#include <deque>
-#include <mutex>
-
+#include "platform/base/recent_names.h"
 #include "platform/files/control.h"
 
 namespace platform {
 namespace {
 
-// Enough to show what a failed start looked for, and bounded however long the device runs.
-constexpr std::size_t kKeptMissingFiles = 16;
+// Enough to show what a failed start looked for.
+constexpr std::size_t kKeptFiles = 16;
 
-struct NotedFiles {
-  std::mutex lock;
-  std::deque<std::u16string> missing;
-  std::deque<std::u16string> unreadable;
-};
-
-NotedFiles& Noted() {
-  static NotedFiles noted;
-  return noted;
+RecentNames& Missing() {
+  static RecentNames missing(kKeptFiles);
+  return missing;
 }
 
-void Note(std::deque<std::u16string>& paths, std::u16string_view device_path) {
-  const std::lock_guard lock(Noted().lock);
-  if (paths.size() == kKeptMissingFiles) {
-    paths.pop_front();
-  }
-  paths.emplace_back(device_path);
-}
-
-std::vector<std::u16string> Take(std::deque<std::u16string>& paths) {
-  const std::lock_guard lock(Noted().lock);
-  std::vector<std::u16string> taken(paths.begin(), paths.end());
-  paths.clear();
-  return taken;
+RecentNames& Unreadable() {
+  static RecentNames unreadable(kKeptFiles);
+  return unreadable;
 }
 
 }  // namespace
 
 void NoteMissingFile(std::u16string_view device_path) {
-  Note(Noted().missing, device_path);
+  Missing().Note(device_path);
 }
 
 void NoteUnreadableFile(std::u16string_view device_path) {
-  Note(Noted().unreadable, device_path);
+  Unreadable().Note(device_path);
 }
 
 std::vector<std::u16string> TakeMissingFiles() {
-  return Take(Noted().missing);
+  return Missing().Take();
 }
 
 std::vector<std::u16string> TakeUnreadableFiles() {
-  return Take(Noted().unreadable);
+  return Unreadable().Take();
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
-// The simulator's and the tests' hold on the registry: where its database lives, and what becomes of
-// writes that could not be stored.
+// The simulator's and the tests' hold on the registry: where its database lives, what becomes of writes
+// that could not be stored, and which values were looked for in vain.
 //
 // Until OpenRegistryStore succeeds the registry lives in memory only. Once open, writes are queued and
 // committed in one transaction at the end of each turn of a message pump (and, for a process that does
@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/base/hresult.h"
 
@@ -40,6 +42,11 @@ LONG RegistryCommitError();
 
 // Called on the committing thread with the error of every failed commit; an empty function removes it.
 void SetRegistryCommitFailureHandler(std::function<void(LONG)> handler);
+
+// The values (key path and name, "HKLM\Software\…\Name") that a read found missing, or a typed read of
+// the registry helpers of another kind, since the last call; oldest first, at most the last 16; forgets
+// them.
+std::vector<std::u16string> TakeValuesReadInVain();
 
 // How many value watches (RegistryNotifyWindow and its kin) and key-change handles (key_change.h) are
 // placed, on any thread.

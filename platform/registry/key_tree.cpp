@@ -1,6 +1,9 @@
 #include "platform/registry/key_tree.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
 
 namespace platform::registry {
 
@@ -24,19 +27,34 @@ RegistryValue* FindValue(KeyNode& key, std::u16string_view folded) {
   return found == key.values.end() ? nullptr : &*found;
 }
 
-std::u16string FoldedPath(const KeyNode& key) {
+namespace {
+
+// The root's short name in a path shown to a user, in the order of the roots.
+constexpr std::array<std::u16string_view, kRootCount> kRootNames{u"HKCR", u"HKCU", u"HKLM", u"HKU"};
+
+// `path`, then the key's names from its root down, each after a backslash once the path holds anything.
+std::u16string JoinedPath(const KeyNode& key, std::u16string KeyNode::* name, std::u16string path) {
   std::vector<const KeyNode*> chain;
   for (const KeyNode* node = &key; node->parent; node = node->parent) {
     chain.push_back(node);
   }
-  std::u16string path;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     if (!path.empty()) {
       path.push_back(u'\\');
     }
-    path += (*it)->folded;
+    path += (*it)->*name;
   }
   return path;
+}
+
+}  // namespace
+
+std::u16string FoldedPath(const KeyNode& key) {
+  return JoinedPath(key, &KeyNode::folded, {});
+}
+
+std::u16string ShownPath(const KeyNode& key) {
+  return JoinedPath(key, &KeyNode::name, std::u16string(kRootNames[key.root]));
 }
 
 void DetachSubtree(KeyNode& parent, const KeyNode& child) {

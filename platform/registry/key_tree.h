@@ -46,6 +46,8 @@ RegistryValue* FindValue(KeyNode& key, std::u16string_view folded);
 
 // The key's names from its root down, folded and joined by backslashes; empty for a root.
 std::u16string FoldedPath(const KeyNode& key);
+// The key as a user would write it: the root's short name ("HKLM") and the names as they were created.
+std::u16string ShownPath(const KeyNode& key);
 
 // Marks the key and everything below it deleted, so that handles open on them fail.
 void MarkDeleted(KeyNode& key);

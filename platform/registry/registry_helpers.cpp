@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/last_error.h"
+#include "platform/registry/values_read_in_vain.h"
 
 namespace platform {
 namespace {
@@ -88,6 +89,7 @@ HRESULT RegistryGetDWORD(HKEY key, std::u16string_view sub_key, std::u16string_v
   std::vector<BYTE> data;
   RETURN_IF_FAILED(ReadValue(key, sub_key, value_name, &type, &data));
   if (type != REG_DWORD || data.size() != sizeof(DWORD)) {
+    registry::NoteValueReadInVain(key, sub_key, value_name);
     return FailWith(ERROR_INVALID_DATA);
   }
   std::memcpy(value, data.data(), sizeof(DWORD));
@@ -104,6 +106,7 @@ HRESULT RegistryGetString(HKEY key, std::u16string_view sub_key, std::u16string_
   std::vector<BYTE> data;
   RETURN_IF_FAILED(ReadValue(key, sub_key, value_name, &type, &data));
   if (type != REG_SZ) {
+    registry::NoteValueReadInVain(key, sub_key, value_name);
     return FailWith(ERROR_INVALID_DATA);
   }
   std::u16string text(data.size() / sizeof(WCHAR), u'\0');

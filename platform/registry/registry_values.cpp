@@ -6,6 +6,7 @@
 #include "platform/registry/name_copy.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_state.h"
+#include "platform/registry/values_read_in_vain.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ LONG RegQueryValueEx(HKEY key, std::u16string_view value_name, DWORD* type, BYTE
   }
   const RegistryValue* value = registry::FindValue(*node, registry::FoldName(value_name));
   if (!value) {
+    registry::NoteValueReadInVain(*node, value_name);
     return Finish(ERROR_FILE_NOT_FOUND);
   }
   return Finish(registry::CopyData(value->type, value->data, type, data, data_bytes));

@@ -4,7 +4,8 @@
 Each file of the system folder (layouts, images, resource modules) is taken away, cut short or filled
 with noise, and each of the style's default settings is deleted or given the wrong kind, one at a time.
 The home screen must start without the piece, or fail to start cleanly with the simulator saying why (for
-a file, its name or the XML error it caused); a crash, a sanitizer's report or a hang fails the case.
+a file, its name or the XML error it caused; for a deleted setting, its name); a crash, a sanitizer's
+report or a hang fails the case.
 
     device_files_test.py ATRIUM-SIM STYLE files|settings
 """
@@ -51,13 +52,15 @@ def setting_cases(system, style):
             continue
         key, name = words[1], words[2]
         quoted = f'"{key}" "{name}"'
-        yield f"{key}\\{name} deleted", [f"delete {quoted}"]
+        # A start that fails for want of the value must name it; of one of the wrong kind, the product
+        # checks the kind itself, and the platform cannot tell which read it was.
+        yield f"{key}\\{name} deleted", [f"delete {quoted}"], [name]
         if words[0] == "set-text":
-            yield f"{key}\\{name} cut XML", [f'set {quoted} string "<configuration><plugin id="']
+            yield f"{key}\\{name} cut XML", [f'set {quoted} string "<configuration><plugin id="'], ["XML error"]
         elif words[3] == "dword":
-            yield f"{key}\\{name} as text", [f'set {quoted} string "not a number"']
+            yield f"{key}\\{name} as text", [f'set {quoted} string "not a number"'], None
         else:
-            yield f"{key}\\{name} as a number", [f"set {quoted} dword 0xFFFFFFFF"]
+            yield f"{key}\\{name} as a number", [f"set {quoted} dword 0xFFFFFFFF"], None
 
 
 def lay_tree(build, into):
@@ -110,12 +113,11 @@ def file_case(build, style, case, root):
 
 
 def setting_case(simulator, style, case, root):
-    name, lines = case
+    name, lines, names = case
     work = pathlib.Path(tempfile.mkdtemp(dir=root))
     status, errors = run(simulator, style, lines + PROBE, work)
     shutil.rmtree(work, ignore_errors=True)
-    # The platform keeps no record of the settings read in vain: a refusal gives what the start saw.
-    return status, judge(name, status, errors, None)
+    return status, judge(name, status, errors, names)
 
 
 def main():

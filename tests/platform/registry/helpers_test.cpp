@@ -1,7 +1,10 @@
 #include <array>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/registry/control.h"
 #include "platform/registry/registry_helpers.h"
 #include "registry_fixture.h"
 
@@ -33,18 +36,27 @@ TEST_F(RegistryHelpers, WriteCreatesTheKeyAndReadGivesTheValueBack) {
 }
 
 TEST_F(RegistryHelpers, ReadsRefuseWhatTheyCannotGive) {
-  ASSERT_EQ(RegistrySetString(HKEY_LOCAL_MACHINE, u"K", u"Text", u"Slate"), S_OK);
-  ASSERT_EQ(RegistrySetDWORD(HKEY_LOCAL_MACHINE, u"K", u"Number", 2), S_OK);
+  static_cast<void>(TakeValuesReadInVain());
+  ASSERT_EQ(RegistrySetString(HKEY_LOCAL_MACHINE, u"Software\\Kept", u"Text", u"Slate"), S_OK);
+  ASSERT_EQ(RegistrySetDWORD(HKEY_LOCAL_MACHINE, u"Software\\Kept", u"Number", 2), S_OK);
   DWORD number = 0;
   std::array<WCHAR, 5> tight{u'x'};
   std::array<WCHAR, 16> roomy{};
-  EXPECT_EQ(RegistryGetDWORD(HKEY_LOCAL_MACHINE, u"K", u"Text", &number), HRESULT_FROM_WIN32(ERROR_INVALID_DATA));
-  EXPECT_EQ(RegistryGetString(HKEY_LOCAL_MACHINE, u"K", u"Number", roomy), HRESULT_FROM_WIN32(ERROR_INVALID_DATA));
-  EXPECT_EQ(RegistryGetString(HKEY_LOCAL_MACHINE, u"K", u"Text", tight), HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER));
+  constexpr std::u16string_view kKey = u"software\\kept";
+  EXPECT_EQ(RegistryGetDWORD(HKEY_LOCAL_MACHINE, kKey, u"Text", &number), HRESULT_FROM_WIN32(ERROR_INVALID_DATA));
+  EXPECT_EQ(RegistryGetString(HKEY_LOCAL_MACHINE, kKey, u"Number", roomy), HRESULT_FROM_WIN32(ERROR_INVALID_DATA));
+  EXPECT_EQ(RegistryGetString(HKEY_LOCAL_MACHINE, kKey, u"Text", tight), HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER));
   EXPECT_EQ(tight[0], u'\0');
-  EXPECT_EQ(RegistryGetDWORD(HKEY_LOCAL_MACHINE, u"K", u"Absent", &number), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(RegistryGetDWORD(HKEY_LOCAL_MACHINE, kKey, u"Absent", &number), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
   EXPECT_EQ(RegistryGetDWORD(HKEY_LOCAL_MACHINE, u"Missing", u"Number", &number),
             HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+
+  // Each value read in vain is kept, as the key was written and the value asked for, for a failed start to
+  // tell; a buffer too small and a key that is missing are not the value's fault.
+  const std::vector<std::u16string> expected{u"HKLM\\Software\\Kept\\Text", u"HKLM\\Software\\Kept\\Number",
+                                             u"HKLM\\Software\\Kept\\Absent"};
+  EXPECT_EQ(TakeValuesReadInVain(), expected);
+  EXPECT_TRUE(TakeValuesReadInVain().empty());
 }
 
 }  // namespace
