@@ -82,6 +82,14 @@ void ProcessLink::Close() {
   }
 }
 
+void ProcessLink::Finish(std::chrono::milliseconds limit) {
+  {
+    std::unique_lock lock(mutex_);
+    drained_.wait_for(lock, limit, [this] { return closed_ || (outbox_.empty() && !writing_); });
+  }
+  Close();
+}
+
 bool ProcessLink::IsClosed() {
   std::lock_guard lock(mutex_);
   return closed_;
@@ -119,16 +127,23 @@ void ProcessLink::WriteFrames() {
   for (;;) {
     ready_.wait(lock, [this] { return closed_ || !outbox_.empty(); });
     if (closed_) {
+      drained_.notify_all();
       return;
     }
     std::vector<std::byte> frame = std::move(outbox_.front());
     outbox_.pop_front();
+    writing_ = true;
     lock.unlock();
     const bool written = WriteAll(descriptor_, frame);
     lock.lock();
+    writing_ = false;
+    if (outbox_.empty()) {
+      drained_.notify_all();
+    }
     if (!written) {
       closed_ = true;
       shutdown(descriptor_, SHUT_RDWR);
+      drained_.notify_all();
       return;
     }
   }

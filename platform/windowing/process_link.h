@@ -4,6 +4,7 @@
 // that writes them. Queueing a frame never blocks, so that a peer that stops reading holds up nobody;
 // frames leave in the order they were queued. Internal to the windowing service.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -33,8 +34,11 @@ class ProcessLink {
   void Start(FrameHandler on_frame, CloseHandler on_close);
   // False once the link is closed.
   bool Queue(std::vector<std::byte> frame);
-  // Ends the link; the reading thread reports the close.
+  // Ends the link; the reading thread reports the close. Frames not yet written are dropped.
   void Close();
+  // Ends the link once the frames queued so far are written, or once `limit` has passed for a peer that
+  // does not read them: a process that leaves still sends the replies it owes.
+  void Finish(std::chrono::milliseconds limit);
 
   bool IsClosed();
   std::uint32_t Number() const { return number_; }
@@ -49,9 +53,12 @@ class ProcessLink {
   const std::uint32_t number_;
   std::mutex mutex_;
   std::condition_variable ready_;
+  // Told when the writer has nothing left to write.
+  std::condition_variable drained_;
   std::deque<std::vector<std::byte>> outbox_;
   std::uint64_t queued_ = 0;
   bool closed_ = false;
+  bool writing_ = false;
   std::thread reader_;
   std::thread writer_;
 };

@@ -22,6 +22,8 @@ constexpr unsigned kProcessNumberShift = 24;
 // registry's predefined keys lie.
 constexpr std::uint32_t kLastProcessNumber = 0x7F;
 constexpr auto kWatchdogPeriod = std::chrono::milliseconds(50);
+// How long a leaving process waits for a peer to take what it still had to send.
+constexpr auto kLeavingDrainLimit = std::chrono::milliseconds(1000);
 // The exit status of a joined process whose server died.
 constexpr int kOrphanedExitStatus = 3;
 
@@ -248,7 +250,7 @@ void SharedNamespace::Leave() {
   stop_.notify_all();
   watchdog_.join();
   for (const std::shared_ptr<ProcessLink>& link : leaving) {
-    link->Close();
+    link->Finish(kLeavingDrainLimit);
   }
   leaving.clear();
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "namespace_peer_commands.h"
+#include "platform/base/kernel_object.h"
 #include "platform/clock/tick_count.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_helpers.h"
@@ -40,8 +41,13 @@ LRESULT CopySum(const COPYDATASTRUCT& copy) {
 
 LRESULT PeerProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_COPYDATA:
-      return CopySum(*reinterpret_cast<const COPYDATASTRUCT*>(lparam));
+    case WM_COPYDATA: {
+      const auto& copy = *reinterpret_cast<const COPYDATASTRUCT*>(lparam);
+      if (copy.dwData == kAnswerAndLeave) {
+        PostQuitMessage(0);
+      }
+      return CopySum(copy);
+    }
     case kEcho:
       PostMessage(ToWindow(lparam), kEchoed, wparam, 0);
       return 0;
@@ -108,5 +114,7 @@ int main(int argc, char** argv) {
   platform::testing::ReportJoin();
   const platform::HANDLE thread = platform::CreateThread(&platform::testing::RunWindow, nullptr);
   platform::WaitForSingleObject(thread, platform::INFINITE);
+  platform::CloseHandle(thread);
+  platform::LeaveWindowNamespace();
   return 0;
 }

@@ -46,5 +46,8 @@ constexpr UINT kTicked = kFirstSharedCommand + 7;
 
 // The peer answers WM_COPYDATA with dwData plus the sum of the bytes it received, times 1000 plus cbData.
 constexpr LRESULT kCopySumFactor = 1000;
+// A WM_COPYDATA whose dwData is this is answered as any, and then the peer leaves the namespace at once
+// and ends.
+constexpr ULONG_PTR kAnswerAndLeave = 0x1EAF;
 
 }  // namespace platform::testing

@@ -355,6 +355,23 @@ TEST_F(WindowNamespaceTest, PeersThatLeftGiveTheirNumbersBack) {
   ASSERT_TRUE(PumpUntil([] { return HomeRead(kJoinedValue) == kLastValue; }));
 }
 
+TEST_F(WindowNamespaceTest, APeerThatLeavesRightAfterAnsweringStillDeliversTheAnswer) {
+  // The answer is queued for the link when the peer's window returns; the peer then leaves at once.
+  constexpr int kRounds = 20;
+  for (int round = 0; round < kRounds; ++round) {
+    const COPYDATASTRUCT leave{kAnswerAndLeave, 0, nullptr};
+    EXPECT_EQ(SendMessage(peer_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&leave)),
+              static_cast<LRESULT>(kAnswerAndLeave) * kCopySumFactor)
+        << round;
+    int status = 0;
+    ASSERT_EQ(waitpid(peer_pid_, &status, 0), peer_pid_);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    peer_pid_ = 0;
+    ASSERT_TRUE(PumpUntil([] { return !FindWindow(kPeerClass, u""); }));
+    StartPeer();
+  }
+}
+
 TEST_F(WindowNamespaceTest, BothProcessesShareTheRegistry) {
   // Written before the peer joined: its join returns with the whole registry and every window.
   StopPeer();
