@@ -24,16 +24,29 @@ NotifyBatcher& NotifyBatcher::Instance() {
   return batcher;
 }
 
+bool NotifyBatcher::StartThread() {
+  std::lock_guard lock(mutex_);
+  return StartThreadLocked();
+}
+
+bool NotifyBatcher::StartThreadLocked() {
+  if (thread_) {
+    return true;
+  }
+  wake_ = CreateEvent(false, false);
+  thread_ = CreateThread(&NotifyBatcher::Run, this);
+  if (!thread_) {
+    CloseHandle(wake_);
+    wake_ = HANDLE();
+    return false;
+  }
+  return true;
+}
+
 bool NotifyBatcher::Hold(HREGNOTIFY notify, BatchTimes times, const WatchPost& post) {
   std::lock_guard lock(mutex_);
-  if (!thread_) {
-    wake_ = CreateEvent(false, false);
-    thread_ = CreateThread(&NotifyBatcher::Run, this);
-    if (!thread_) {
-      CloseHandle(wake_);
-      wake_ = HANDLE();
-      return false;
-    }
+  if (!StartThreadLocked()) {
+    return false;
   }
   const ClockMillis now = TheClock().Now();
   const auto held =

@@ -35,6 +35,11 @@ class NotifyBatcher {
   NotifyBatcher(const NotifyBatcher&) = delete;
   NotifyBatcher& operator=(const NotifyBatcher&) = delete;
 
+  // Starts the posting thread, which then serves the process to its end, when a watch first asks for
+  // batching: so it is there from the first batched watch on, not from its first change. False when it
+  // cannot be started.
+  bool StartThread();
+
   // The watch's value changed. The first change held is due `maximum_ms` later at the latest; every change
   // makes it due no earlier than `idle_ms` after itself, and the message then posted is the last one.
   // False when the posting thread cannot be started; the caller then posts at once.
@@ -53,6 +58,8 @@ class NotifyBatcher {
 
   NotifyBatcher() = default;
   static DWORD Run(void* batcher);
+  // Under the lock.
+  bool StartThreadLocked();
   // Posts what is due by now; returns how long the thread may wait for the next.
   DWORD PostDue();
 

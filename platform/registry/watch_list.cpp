@@ -114,13 +114,17 @@ std::size_t WatchList::Count() {
 }
 
 bool WatchList::SetBatch(HREGNOTIFY notify, BatchTimes times) {
-  std::lock_guard lock(mutex_);
-  const auto found =
-      std::find_if(entries_.begin(), entries_.end(), [notify](const Entry& entry) { return entry.handle == notify; });
-  if (found == entries_.end()) {
-    return false;
+  {
+    std::lock_guard lock(mutex_);
+    const auto found =
+        std::find_if(entries_.begin(), entries_.end(), [notify](const Entry& entry) { return entry.handle == notify; });
+    if (found == entries_.end()) {
+      return false;
+    }
+    found->watch.batch = times;
   }
-  found->watch.batch = times;
+  // A thread that cannot start now is tried again at the first change, which is posted at once without it.
+  static_cast<void>(NotifyBatcher::Instance().StartThread());
   return true;
 }
 
