@@ -15,11 +15,11 @@ namespace platform {
 // runs; files opened under the old folders stay open.
 bool SetDeviceFolders(const std::filesystem::path& system_folder, const std::filesystem::path& data_folder);
 
-// The device paths (normalised) that an open of an existing file or a library load found missing since
-// the last call, oldest first, at most the last 16; forgets them.
+// The device paths (normalised) that an open of an existing file, an attributes query or a library load
+// found missing since the last call, oldest first, at most the last 16; forgets them.
 std::vector<std::u16string> TakeMissingFiles();
 // The same for the device files that were there and could not be used as asked (a module that does not
-// load as a library or as resources).
+// load as a library or as resources, a picture that does not decode).
 std::vector<std::u16string> TakeUnreadableFiles();
 
 // Delivers to the change notifications (change_notification.h) every host change made so far, at once; a

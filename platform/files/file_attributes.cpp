@@ -2,6 +2,7 @@
 
 #include "platform/files/device_path.h"
 #include "platform/files/device_view.h"
+#include "platform/files/missing_files.h"
 
 namespace platform {
 
@@ -9,6 +10,9 @@ DWORD GetFileAttributes(std::u16string_view path) {
   const auto normalized = NormalizeDevicePath(path);
   const auto found = normalized ? FindOnDevice(*normalized) : std::nullopt;
   if (!found) {
+    if (normalized) {
+      NoteMissingFile(*normalized);
+    }
     return INVALID_FILE_ATTRIBUTES;
   }
   return DeviceAttributes(*found, *normalized);

@@ -8,7 +8,8 @@
 namespace platform {
 
 void NoteMissingFile(std::u16string_view device_path);
-// A file that exists but could not be used as asked: a module that is no library or no resource archive.
+// A file that exists but could not be used as asked: a module that is no library or no resource archive, a
+// picture that does not decode.
 void NoteUnreadableFile(std::u16string_view device_path);
 
 }  // namespace platform

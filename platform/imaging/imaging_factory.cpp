@@ -3,6 +3,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/files/device_path.h"
+#include "platform/files/missing_files.h"
 #include "platform/imaging/imaging.h"
 #include "platform/imaging/picture_image.h"
 
@@ -26,12 +27,17 @@ HRESULT ReadWholeFile(const std::filesystem::path& path, std::vector<BYTE>* byte
   return S_OK;
 }
 
-HRESULT MakeImage(std::vector<BYTE> bytes, IImage** image) {
+// `device_path`, normalised, names a picture read from a file: a failure to use it is noted for the
+// control face, so that a failed start can say which file it was.
+HRESULT MakeImage(std::vector<BYTE> bytes, std::u16string device_path, IImage** image) {
   const auto header = ReadPictureHeader(bytes);
   if (!header) {
+    if (!device_path.empty()) {
+      NoteUnreadableFile(device_path);
+    }
     return HRESULT_FROM_WIN32(ERROR_BAD_FORMAT);
   }
-  auto picture = std::make_shared<EncodedPicture>(EncodedPicture{std::move(bytes), *header});
+  auto picture = std::make_shared<EncodedPicture>(EncodedPicture{std::move(bytes), *header, std::move(device_path)});
   const SIZE size{static_cast<LONG>(header->width), static_cast<LONG>(header->height)};
   *image = MakeRef<PictureImage>(std::move(picture), size).Detach();
   return S_OK;
@@ -44,13 +50,19 @@ class ImagingFactory final : public ComObject<IImagingFactory> {
       return E_INVALIDARG;
     }
     *image = nullptr;
+    std::u16string normalized = NormalizeDevicePath(device_path).value_or(std::u16string(device_path));
     const auto path = ResolveDevicePath(device_path, PathAccess::kRead);
-    if (!path) {
-      return HRESULT_FROM_WIN32(GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_PATH_NOT_FOUND);
-    }
     std::vector<BYTE> bytes;
-    RETURN_IF_FAILED(ReadWholeFile(*path, &bytes));
-    return MakeImage(std::move(bytes), image);
+    const HRESULT read =
+        path ? ReadWholeFile(*path, &bytes)
+             : HRESULT_FROM_WIN32(GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_PATH_NOT_FOUND);
+    if (Failed(read)) {
+      if (read == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) || read == HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)) {
+        NoteMissingFile(normalized);
+      }
+      return read;
+    }
+    return MakeImage(std::move(bytes), std::move(normalized), image);
   }
 
   HRESULT CreateImageFromBuffer(std::span<const BYTE> bytes, BufferDisposalFlag disposal, IImage** image) override {
@@ -64,7 +76,7 @@ class ImagingFactory final : public ComObject<IImagingFactory> {
     if (bytes.size() > kMaxEncodedBytes) {
       return E_OUTOFMEMORY;
     }
-    return MakeImage(std::vector<BYTE>(bytes.begin(), bytes.end()), image);
+    return MakeImage(std::vector<BYTE>(bytes.begin(), bytes.end()), {}, image);
   }
 
   HRESULT CreateBitmapFromImage(IImage* image, UINT width, UINT height, PixelFormatID format,
@@ -86,9 +98,15 @@ class ImagingFactory final : public ComObject<IImagingFactory> {
     }
     const SIZE size = width == 0 ? source->DecodeSize() : SIZE{static_cast<LONG>(width), static_cast<LONG>(height)};
     DecodedRows rows;
-    RETURN_IF_FAILED(DecodePicture(source->Picture().bytes, header, static_cast<std::uint32_t>(size.cx),
-                                   static_cast<std::uint32_t>(size.cy),
-                                   format == kPixelFormat32bppArgb ? kBytesWithAlpha : kBytesOpaque, &rows));
+    if (const HRESULT decoded = DecodePicture(source->Picture().bytes, header, static_cast<std::uint32_t>(size.cx),
+                                              static_cast<std::uint32_t>(size.cy),
+                                              format == kPixelFormat32bppArgb ? kBytesWithAlpha : kBytesOpaque, &rows);
+        Failed(decoded)) {
+      if (!source->Picture().device_path.empty()) {
+        NoteUnreadableFile(source->Picture().device_path);
+      }
+      return decoded;
+    }
     *bitmap = MakeRef<DecodedBitmap>(std::move(rows), format).Detach();
     return S_OK;
   }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/base/com_object.h"
@@ -19,6 +20,8 @@ namespace platform {
 struct EncodedPicture {
   std::vector<BYTE> bytes;
   PictureHeader header;
+  // The device file it was read from, normalised; empty for a picture given in memory.
+  std::u16string device_path;
 };
 
 // What the factory needs of its own images; answered only by them.

@@ -44,7 +44,7 @@ LONG RegistryCommitError();
 void SetRegistryCommitFailureHandler(std::function<void(LONG)> handler);
 
 // The values (key path and name, "HKLM\Software\…\Name") that a read found missing, or a typed read of
-// the registry helpers of another kind, since the last call; oldest first, at most the last 16; forgets
+// the registry helpers of another kind, since the last call; oldest first, at most the last 4; forgets
 // them.
 std::vector<std::u16string> TakeValuesReadInVain();
 

@@ -7,8 +7,9 @@
 namespace platform {
 namespace {
 
-// Enough to show what a failed start looked for.
-constexpr std::size_t kKeptValues = 16;
+// The last few: a start that fails for want of a setting reads it late, after the optional values read in
+// vain on the way.
+constexpr std::size_t kKeptValues = 4;
 
 RecentNames& ReadInVain() {
   static RecentNames values(kKeptValues);
