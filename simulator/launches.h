@@ -29,6 +29,8 @@ class Launches {
   // A command as the registry stores one: the target, then ';' and the arguments.
   void RecordCommand(std::u16string_view command);
   const std::vector<Launch>& All() const { return log_; }
+  // Forgets the launches kept so far; a long run that expects none keeps its size so.
+  void Forget() { std::vector<Launch>().swap(log_); }
 
  private:
   std::vector<Launch> log_;

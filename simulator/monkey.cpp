@@ -203,6 +203,8 @@ bool Monkey::EndRound(std::uint64_t round) {
   if (!Play(lines)) {
     return false;
   }
+  // The monkey expects no launch: the record of them is the simulator's, not the phone's.
+  phone_.TheLaunches().Forget();
   if (!first_) {
     first_ = Footprint{TakeCensus(), HeapInUse(), OpenFiles()};
     return true;
