@@ -1,6 +1,7 @@
 #include "mediaplugin/xme_memory.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,9 +39,10 @@ XMEMem* MakeAllocator() {
 }
 
 XMEMem& TheAllocator() {
-  // Made on first use and never destroyed: blocks may be freed while the process exits.
-  static XMEMem& allocator = *MakeAllocator();
-  return allocator;
+  // Made on first use and destroyed with the library, which a host may load and unload many times; frees
+  // need no lock, so a block freed while the process exits is still freed.
+  static const std::unique_ptr<XMEMem> allocator(MakeAllocator());
+  return *allocator;
 }
 
 }  // namespace
