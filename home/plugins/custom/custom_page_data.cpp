@@ -76,20 +76,12 @@ platform::HRESULT CCustomPageData::LoadValues() {
   return result;
 }
 
-bool CCustomPageData::EnsureLoaded() {
-  return loaded_ || platform::Succeeded(LoadValues());
-}
-
-std::u16string_view CCustomPageData::GetString(PropertyId id) {
-  return EnsureLoaded() ? CPage::GetString(id) : std::u16string_view();
-}
-
-platform::HRESULT CCustomPageData::GetImage(PropertyId id, ImageRef* image) {
-  if (!EnsureLoaded()) {
-    *image = ImageRef{};
-    return platform::S_OK;
+const PageProperty* CCustomPageData::FindProperty(PropertyId id) const {
+  // The first read fills the page's own map; to its readers the page is the same, loaded or not.
+  if (!loaded_ && platform::Failed(const_cast<CCustomPageData*>(this)->LoadValues())) {
+    return nullptr;
   }
-  return CPage::GetImage(id, image);
+  return CPage::FindProperty(id);
 }
 
 platform::HRESULT CCustomPageData::DoAction(PageAction action) {

@@ -21,17 +21,15 @@ class CCustomPageData final : public CPage {
   // failure to keep a value.
   platform::HRESULT LoadValues();
 
-  // The values are read first when they have not been (a failed read is tried again next time).
-  std::u16string_view GetString(PropertyId id) override;
-  platform::HRESULT GetImage(PropertyId id, ImageRef* image) override;
+  // The values are read first when they have not been, so that every reader of the page sees them; while
+  // they cannot be read every property is absent (and the read is tried again next time).
+  const PageProperty* FindProperty(PropertyId id) const override;
   // Select, soft key 2 and talk launch their commands; E_NOTIMPL for another action or no command.
   platform::HRESULT DoAction(PageAction action) override;
   platform::HRESULT SaveToRegistry(platform::HKEY key) override;
 
  private:
   ~CCustomPageData() override = default;
-
-  bool EnsureLoaded();
 
   const ElementPathMap* paths_ = nullptr;
   bool loaded_ = false;

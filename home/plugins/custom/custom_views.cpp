@@ -14,6 +14,18 @@ platform::HRESULT CCustomPageView::BindPaths(ElementPathMap* paths) {
   return BindGeneric(paths);
 }
 
+platform::HRESULT CCustomPageView::SaveToRegistry(platform::HKEY key) {
+  const TagElementMap* elements = TagMap();
+  if (!elements) {
+    return platform::E_FAIL;
+  }
+  RETURN_IF_FAILED(CPageView::SaveToRegistry(key));
+  for (const auto& bound : *elements) {
+    RETURN_IF_FAILED(bound.second->SaveToRegistry(key, bound.second->GetName(), true));
+  }
+  return platform::S_OK;
+}
+
 platform::HRESULT CCustomPageView::BindNumberedElements(std::u16string_view /*exclusions*/, ViewKind /*kind*/) {
   if (TagMap()) {
     return platform::S_FALSE;

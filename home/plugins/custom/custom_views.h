@@ -16,6 +16,9 @@ class CCustomPageView final : public CPageView {
 
   // Binds the subtree afresh and fills `paths` with the bound elements.
   platform::HRESULT BindPaths(ElementPathMap* paths);
+  // E_FAIL before the layout is bound; the page view's state, then every bound element under its own
+  // name, so that elements a custom layout adds are seen too. The first failure ends it.
+  platform::HRESULT SaveToRegistry(platform::HKEY key) override;
 
  protected:
   // The custom binding stands; the numbered names mean nothing in a custom layout.
