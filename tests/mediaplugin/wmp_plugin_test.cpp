@@ -126,13 +126,21 @@ TEST_F(PluginTest, ALockScreenTakesTheRecordsAndHandsThemBack) {
   EXPECT_EQ(Command(MediaCommand::MEDIA_CMD_REGISTER, 2, lock->Word()), S_OK);
   EXPECT_EQ(home_->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_DETACH}));
   ASSERT_EQ(lock->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_ATTACH, MediaRecordKind::MEDIA_REC_STATE}));
-  EXPECT_EQ(lock->records[1].bytes.size(), kStateWithArt) << "a new target gets the art";
+  EXPECT_EQ(lock->records[0].bytes.size(), sizeof(media::MediaRecordHeader));
+  EXPECT_EQ(lock->records[0].As<media::MediaRecordHeader>().size, sizeof(media::MediaRecordHeader));
+  EXPECT_EQ(lock->records[1].As<media::MediaStateRecord>().header.size, kStateWithArt);
+  ExpectArt(lock->records[1], sizeof(media::MediaStateRecord), 1);  // a new target gets the art
+  for (const ReceivedRecord& record : lock->records) {
+    EXPECT_EQ(record.id, 0x8504u);
+  }
 
   lock->Clear();
   Advance(500);
-  EXPECT_EQ(lock->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_POSITION, MediaRecordKind::MEDIA_REC_POSITION}));
+  ASSERT_EQ(lock->Kinds(), (Kinds{MediaRecordKind::MEDIA_REC_POSITION, MediaRecordKind::MEDIA_REC_POSITION}));
   for (const ReceivedRecord& record : lock->records) {
-    EXPECT_EQ(record.id, media::MEDIA_PLAYER_LOCKSCREEN_COPYDATA_ID);
+    EXPECT_EQ(record.id, 0x8504u);
+    EXPECT_EQ(record.bytes.size(), 16u);
+    EXPECT_EQ(record.As<media::MediaPositionRecord>().header.size, 16u);
   }
 
   // The home screen registers again on its attach; while the lock screen lives nothing moves.

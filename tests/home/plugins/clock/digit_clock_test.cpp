@@ -238,6 +238,35 @@ TEST_F(DigitClockTest, ShowsTheTimeAlarmAndWifiCallingZone) {
   EXPECT_EQ(Save().alarm_set, 1u);
 }
 
+// An alarm set after the clock came up without one shows its picture in full, whether the clock stayed
+// on screen or was hidden meanwhile.
+TEST_F(DigitClockTest, AnAlarmSetLaterComesUpInFull) {
+  for (const bool while_hidden : {false, true}) {
+    SCOPED_TRACE(while_hidden ? "set while hidden" : "set while shown");
+    WriteAlarmFlags(0);
+    MakeView();
+    ShowView();
+    const CElementHolder& alarm = view_->Part(DigitClockPart::kAlarm);
+    ASSERT_FALSE(alarm.IsVisible());
+    if (while_hidden) {
+      ASSERT_EQ(view_->Hide(), S_OK);
+    }
+    WriteAlarmFlags(1);
+    Pump();
+    if (while_hidden) {
+      ASSERT_EQ(view_->Show(PageTransition::kInFromRight), S_OK);
+    }
+    platform::AdvanceClock(1000);  // past the picture's fade
+    EXPECT_TRUE(alarm.IsVisible());
+    platform::LatticeValue opacity = 0;
+    ASSERT_EQ(alarm.GetElement()->GetProperty(platform::kLatticeOpacity, &opacity), S_OK);
+    EXPECT_EQ(opacity, PercentToFixed(99));
+    EXPECT_EQ(alarm.GetHeldAlpha(), PercentToFixed(99));
+    EXPECT_EQ(Save().alarm_set, 1u);
+    ASSERT_EQ(view_->Detach(), S_OK);
+  }
+}
+
 TEST_F(DigitClockTest, HourDigitsFollowTheLocalesClockForm) {
   struct Case {
     const char16_t* format;

@@ -500,6 +500,15 @@ TEST_F(MusicHomeTest, RecordsAndEventsLeaveTheRightPageOnScreen) {
          test.Snapshot();
          EXPECT_EQ(QaString(u"", u"Line1"), u"Slow River");
        }},
+      {"a detach while a prefetched neighbour holds track 0 shows the library page, not that track",
+       [](MusicHomeTest& test) {
+         test.Send(Header(media::MediaRecordKind::MEDIA_REC_DETACH));
+         test.phone_->Wait(10);
+         test.Snapshot();
+         EXPECT_EQ(QaDword(u"PlayState"), 1u);
+         EXPECT_EQ(QaDword(u"PageCount"), 1u);
+         EXPECT_EQ(QaString(u"", u"Title"), test.Text(1804));
+       }},
       {"a count the player does not know is no playlist",
        [](MusicHomeTest& test) {
          test.Send(Header(media::MediaRecordKind::MEDIA_REC_DETACH));
