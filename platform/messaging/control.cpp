@@ -65,4 +65,16 @@ HRESULT MoveMessage(std::span<const BYTE> message_id, std::span<const BYTE> fold
   return database ? database->Move(message_id, folder_id) : E_OUTOFMEMORY;
 }
 
+void HoldMessageNotifications() {
+  if (const auto database = messaging::MessageDatabase::Current()) {
+    database->notifier().Hold();
+  }
+}
+
+void ReleaseMessageNotifications() {
+  if (const auto database = messaging::MessageDatabase::Current()) {
+    database->notifier().Release();
+  }
+}
+
 }  // namespace platform

@@ -44,4 +44,9 @@ HRESULT MarkMessageRead(std::span<const BYTE> message_id);
 // Moves a message into another folder; its entry id stays.
 HRESULT MoveMessage(std::span<const BYTE> message_id, std::span<const BYTE> folder_id);
 
+// From a hold to its release the stores' changes are kept back; the release sends them, in order, as a
+// single batch of notifications (one that may span stores).
+void HoldMessageNotifications();
+void ReleaseMessageNotifications();
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/messaging/notifier.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/base/kernel_object.h"
 #include "platform/threads/event.h"
@@ -85,9 +86,31 @@ void Notifier::Post(std::vector<MapiNotification> change) {
     if (!thread_) {
       return;  // Nobody has ever listened; nobody can hear it.
     }
+    if (state_->holding) {
+      state_->held.insert(state_->held.end(), std::make_move_iterator(change.begin()),
+                          std::make_move_iterator(change.end()));
+      return;
+    }
     state_->queue.push_back(std::move(change));
   }
   SetEvent(state_->wake);
+}
+
+void Notifier::Hold() {
+  const CriticalSectionLock hold(state_->lock);
+  state_->holding = true;
+}
+
+void Notifier::Release() {
+  std::vector<MapiNotification> held;
+  {
+    const CriticalSectionLock hold(state_->lock);
+    state_->holding = false;
+    held.swap(state_->held);
+  }
+  if (!held.empty()) {
+    Post(std::move(held));
+  }
 }
 
 DWORD Notifier::Run(void* parameter) {

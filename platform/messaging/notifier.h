@@ -29,6 +29,9 @@ class Notifier {
   HRESULT Advise(DWORD event_mask, IMAPIAdviseSink* sink, DWORD* connection);
   HRESULT Unadvise(DWORD connection);
   void Post(std::vector<MapiNotification> change);
+  // While held, posted changes are joined; the release queues them as one change.
+  void Hold();
+  void Release();
 
  private:
   struct Registration {
@@ -45,6 +48,8 @@ class Notifier {
     CriticalSection lock;
     std::vector<Registration> registrations;
     std::deque<std::vector<MapiNotification>> queue;
+    bool holding = false;
+    std::vector<MapiNotification> held;
     DWORD next_connection = 1;
     bool stopping = false;
     HANDLE wake;

@@ -13,6 +13,7 @@
 #include "framework/core/base/hash_string.h"
 #include "framework/core/element/registry_utilities.h"
 #include "home/host/config/registry_copy.h"
+#include "home/host/today_item.h"
 #include "home/host/wrapper/wrapper_data_sets.h"
 #include "home/host/wrapper/wrapper_exports.h"
 #include "platform/base/bstr.h"
@@ -21,6 +22,7 @@
 #include "platform/messaging/control.h"
 #include "platform/pim/control.h"
 #include "platform/registry/registry_helpers.h"
+#include "platform/windowing/window_tree.h"
 #include "platform/xml/control.h"
 #include "tests/home/plugins/notifications/notification_pages_fixture.h"
 
@@ -84,13 +86,28 @@ class WrapperDataSourceTest : public testing::NotificationPagesTest {
     return value.Type() == platform::VT_BSTR ? std::u16string(value.Get().bstrVal) : u"<not text>";
   }
 
+  // The home screen's host window, top-level or under the desktop window.
+  static bool HostWindowExists() {
+    if (platform::FindWindow(kHostWindowClass, {})) {
+      return true;
+    }
+    std::array<char16_t, 64> name{};
+    for (platform::HWND child = platform::GetWindow(platform::GetDesktopWindow(), platform::GW_CHILD); child;
+         child = platform::GetWindow(child, platform::GW_HWNDNEXT)) {
+      if (platform::GetClassName(child, name) > 0 && std::u16string_view(name.data()) == kHostWindowClass) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   platform::RefPtr<framework::CDataSource> source_;
   platform::RefPtr<framework::CDataSet> expanded_;
   int changes_ = 0;
 };
 
 // Started where no home screen ever ran, the export imports the configuration itself, but starts no
-// home screen: the enabled flag stays unwritten.
+// home screen: no host window, and the enabled flag stays unwritten.
 TEST_F(WrapperDataSourceTest, ImportsAConfigurationNeverImportedAndStartsNoHomeScreen) {
   ASSERT_TRUE(platform::Succeeded(platform::CoInitializeEx(nullptr, platform::COINIT_MULTITHREADED)));
   // The platform's load serves the class; the call links it into this program (E_FAIL: already served).
@@ -116,6 +133,7 @@ TEST_F(WrapperDataSourceTest, ImportsAConfigurationNeverImportedAndStartsNoHomeS
   EXPECT_EQ(std::u16string(imported.data()), u"fallback");
   platform::DWORD enabled = 0;
   EXPECT_NE(platform::RegistryGetDWORD(platform::HKEY_LOCAL_MACHINE, kSettingsKey, u"Enabled", &enabled), S_OK);
+  EXPECT_FALSE(HostWindowExists());
   EXPECT_EQ(CreateWrapperDataSource(nullptr), platform::E_INVALIDARG);
   platform::CoUninitialize();
 }
@@ -162,8 +180,12 @@ TEST_F(WrapperDataSourceTest, OneBatchFromTwoAccountsGivesTwoRows) {
   platform::EntryId store;
   ASSERT_EQ(platform::AddMessageAccount(u"Work", &store), S_OK);
   StartSource();
+  platform::HoldMessageNotifications();
   Deliver(platform::DeliveryKind::kText, {}, u"Hi");
   Deliver(platform::DeliveryKind::kMail, u"Work", u"Agenda");
+  Pump();
+  ASSERT_EQ(expanded_->GetCount(), 0) << "a notification came before the batch";
+  platform::ReleaseMessageNotifications();
   Pump(500);
   ASSERT_EQ(expanded_->GetCount(), 2);
   EXPECT_NE(Int(0, u"UniqueID"), Int(1, u"UniqueID"));

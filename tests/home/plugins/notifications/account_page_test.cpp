@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "home/plugins/notifications/account_page_data.h"
+#include "home/plugins/notifications/notification_codes.h"
+#include "home/plugins/notifications/notification_model.h"
 #include "home/plugins/notifications/notification_pages.h"
+#include "home/plugins/page_codes.h"
 #include "platform/messaging/control.h"
 #include "platform/phone/control.h"
 #include "platform/phone/phone_calls.h"
@@ -59,13 +62,13 @@ TEST(AccountPageIdsTest, CopyIdsTakesOnlyIdsOfTheGivenSizeWhileTheyFit) {
 
 class AccountPageTest : public testing::NotificationPagesTest {
  protected:
-  void Deliver(std::u16string_view subject) {
+  void Deliver(std::u16string_view subject, platform::EntryId* id = nullptr) {
     platform::Delivery delivery;
     delivery.sender_name = u"Desk";
     delivery.sender_address = u"Desk <555123>";
     delivery.subject = subject;
-    platform::EntryId id;
-    ASSERT_EQ(platform::DeliverMessage(delivery, &id), S_OK);
+    platform::EntryId ignored;
+    ASSERT_EQ(platform::DeliverMessage(delivery, id ? id : &ignored), S_OK);
     Pump();
   }
 
@@ -132,6 +135,26 @@ TEST_F(AccountPageTest, TalkCallsTheSenderAndResetsTheAccountOnlyWhenTheCallWent
       Pump();
     }
   }
+}
+
+// A collapsed page keeps its count as text too; reading one of its three texts rewrites it.
+TEST_F(AccountPageTest, ReadingOneOfThreeCollapsedTextsRewritesTheCount) {
+  SetDword(platform::HKEY_LOCAL_MACHINE, kNotificationSettingsKey, kPageCollapseThresholdValue, 3);
+  StartModel();
+  platform::EntryId first;
+  Deliver(u"one", &first);
+  Deliver(u"two");
+  Deliver(u"three");
+  CAccountPageData* text = TextPage();
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(text->GetMessageCount(), 3u);
+  EXPECT_EQ(text->GetString(PropertyId::kCountText), u"3");
+  ASSERT_EQ(platform::MarkMessageRead(first), S_OK);
+  Pump();
+  text = TextPage();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetMessageCount(), 2u);
+  EXPECT_EQ(text->GetString(PropertyId::kCountText), u"2");
 }
 
 TEST_F(AccountPageTest, TalkNeedsATextWithASender) {

@@ -333,6 +333,7 @@ TEST_F(NotificationHomeTest, TextRoadFromSinglePageToCollapsedAndBack) {
   Read(u"Again");
   Snapshot();
   EXPECT_EQ(QaString(u"", u"Line1"), u"Desk");
+  EXPECT_EQ(QaString(u"", u"Line2"), u"Hi");
   EXPECT_EQ(RowCount(kTextCount), u"1");
 
   // Calling the sender back leaves the account without unread texts.

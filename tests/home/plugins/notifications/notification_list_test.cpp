@@ -2,6 +2,7 @@
 // texts delivered into the message stores. Its strip follows the pages through the bound data set.
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "home/plugins/notifications/notification_list_plugin.h"
 #include "platform/clock/control.h"
 #include "platform/messaging/control.h"
+#include "platform/phone/control.h"
 #include "platform/registry/control.h"
 #include "platform/registry/registry_helpers.h"
 #include "platform/windowing/window.h"
@@ -91,6 +93,7 @@ class NotificationListTest : public platform::DeviceFixture {
     item_ = InitializeTodayCustomItem(&item, phone_->TheShell().Desktop());
     ASSERT_TRUE(item_);
     phone_->Settle();
+    platform::SetPhoneRequestObserver([this](const platform::PhoneRequest& request) { requests_.push_back(request); });
     ASSERT_EQ(GetNavBarFrame()->GetPlugin(0, &plugin_), platform::S_OK);
     platform::RefPtr<framework::CControl> expanded;
     ASSERT_EQ(plugin_->GetView(ViewKind::kExpanded, &expanded), platform::S_OK);
@@ -99,6 +102,7 @@ class NotificationListTest : public platform::DeviceFixture {
   }
 
   void TearDown() override {
+    platform::SetPhoneRequestObserver({});
     list_ = nullptr;
     plugin_.Reset();
     if (item_) {
@@ -118,9 +122,22 @@ class NotificationListTest : public platform::DeviceFixture {
   }
 
   // The page appears at once; the list follows with the summary refresh half a second later.
-  void Deliver(std::u16string_view name, std::u16string_view subject) const {
-    ASSERT_EQ(simulator::DeliverText(name, u"555123", subject), platform::S_OK);
+  void Deliver(const std::u16string& name, std::u16string_view subject) {
+    const std::u16string address = name + u" <555123>";
+    ASSERT_EQ(platform::DeliverMessage({platform::DeliveryKind::kText, {}, name, address, subject}, &ids_[name]),
+              platform::S_OK);
     phone_->Wait(600);
+  }
+
+  // A message id as the mail application's requests print it.
+  static std::u16string Hex(const platform::EntryId& id) {
+    constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    std::u16string text;
+    for (const platform::BYTE byte : id) {
+      text += kDigits[byte >> 4];
+      text += kDigits[byte & 0xF];
+    }
+    return text;
   }
 
   std::u16string TextOf(int item, std::u16string_view name) const {
@@ -134,14 +151,47 @@ class NotificationListTest : public platform::DeviceFixture {
     return std::u16string(text.View());
   }
 
+  // The senders that the strip shows: every "Line1" below the list with nothing hidden on the way. The
+  // item template stays as the layout gives it and is never filled, so it is passed over.
+  std::vector<std::u16string> DrawnSenders() const {
+    std::vector<std::u16string> senders;
+    if (list_->GetVisibility() != 0.0F) {
+      for (std::uint32_t i = 0; i < list_->GetChildCount(); ++i) {
+        const framework::CControl* child = list_->GetChildAt(i);
+        if (child != list_->GetItemTemplate()) {
+          CollectSenders(child, &senders);
+        }
+      }
+    }
+    std::sort(senders.begin(), senders.end());
+    return senders;
+  }
+
+  static void CollectSenders(const framework::CControl* control, std::vector<std::u16string>* senders) {
+    if (control->GetVisibility() == 0.0F) {
+      return;
+    }
+    if (control->IsKindOf(framework::CText::kTypeId) && std::u16string_view(control->GetName()) == u"Line1") {
+      framework::CInlineString text;
+      if (platform::Succeeded(static_cast<const framework::CText*>(control)->GetText(&text))) {
+        senders->emplace_back(text.View());
+      }
+    }
+    for (std::uint32_t i = 0; i < control->GetChildCount(); ++i) {
+      CollectSenders(control->GetChildAt(i), senders);
+    }
+  }
+
   std::unique_ptr<simulator::Phone> phone_;
   platform::HWND item_;
+  std::map<std::u16string, platform::EntryId> ids_;
+  std::vector<platform::PhoneRequest> requests_;
   platform::RefPtr<IPlugin> plugin_;
   framework::CBaseListView* list_ = nullptr;
 };
 
-// Three pages are three items, the arrows move the focus along them, and the strip empties with the last
-// page; the plug-in grows and shrinks with it.
+// Three pages are three items, the arrows move the focus along them, Enter acts on the focused item's
+// page, and the strip empties with the last page; the plug-in grows and shrinks with it.
 TEST_F(NotificationListTest, TheStripFollowsThePages) {
   EXPECT_TRUE(list_->IsKindOf(framework::CHorizontalListView::kTypeId));
   EXPECT_EQ(list_->GetItemCount(), 0u);
@@ -170,11 +220,33 @@ TEST_F(NotificationListTest, TheStripFollowsThePages) {
   EXPECT_EQ(list_->GetItemCount(), 4u);
   EXPECT_EQ(list_->GetFocusIndex(), 0);
   EXPECT_EQ(TextOf(0, u"Line1"), u"Dee");
-  EXPECT_TRUE(platform::Succeeded(plugin_->HandleCommand(PluginCommand::kAction)));
+
+  // Enter on the second item opens that item's text, and only its page leaves the strip.
+  ASSERT_EQ(plugin_->HandleCommand(PluginCommand::kNextPage), platform::S_OK);
+  ASSERT_EQ(plugin_->HandleCommand(PluginCommand::kRightReleased), platform::S_OK);
+  phone_->Wait(500);
+  ASSERT_EQ(list_->GetFocusIndex(), 1);
+  const std::u16string focused = TextOf(1, u"Line1");
+  ASSERT_EQ(ids_.count(focused), 1u) << "no sender on the focused item";
+  requests_.clear();
+  EXPECT_EQ(plugin_->HandleCommand(PluginCommand::kAction), platform::S_OK);
+  EXPECT_EQ(requests_, (std::vector<platform::PhoneRequest>{{u"shell-mode", u"1"},
+                                                            {u"mail-display-message", Hex(ids_[focused])}}));
+  phone_->Wait(600);
+  ASSERT_EQ(list_->GetItemCount(), 3u);
+  senders.clear();
+  for (int i = 0; i < 3; ++i) {
+    senders.push_back(TextOf(i, u"Line1"));
+  }
+  EXPECT_EQ(std::count(senders.begin(), senders.end(), focused), 0) << "the page acted on stays";
+  const std::vector<std::u16string> drawn = DrawnSenders();
+  EXPECT_FALSE(drawn.empty());
+  EXPECT_EQ(std::count(drawn.begin(), drawn.end(), focused), 0) << "the page acted on is still drawn";
 
   ASSERT_EQ(simulator::ReadMessagesWithSubject(u"Hi"), platform::S_OK);
   phone_->Wait(600);
   EXPECT_EQ(list_->GetItemCount(), 0u);
+  EXPECT_EQ(DrawnSenders(), std::vector<std::u16string>{}) << "an item is still drawn";
   EXPECT_FALSE(plugin_->HasContent());
 }
 

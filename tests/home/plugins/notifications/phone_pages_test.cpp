@@ -2,10 +2,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "home/plugins/notifications/missed_call_page_data.h"
+#include "home/plugins/notifications/notification_codes.h"
+#include "home/plugins/notifications/notification_model.h"
 #include "home/plugins/notifications/notification_pages.h"
 #include "home/plugins/notifications/phone_state_watcher.h"
 #include "platform/clock/wall_time.h"
@@ -230,6 +233,40 @@ TEST_F(PhonePagesTest, VoicemailCountNotToldShowsAStar) {
   EXPECT_EQ(voicemail->GetText1(), String(kVoicemailNotTold));
   EXPECT_EQ(model_->CountPagesOfKind(NotificationPageKind::PAGE_KIND_VOICEMAIL, {}, NotificationItemType::ITEM_ANY),
             1u);
+}
+
+// Apart from the message centre, a voicemail call that did not go out leaves the page for another try;
+// one that went out takes the page away.
+TEST_F(PhonePagesTest, VoicemailPageStaysUntilTheCallGoesOut) {
+  SetDword(platform::HKEY_LOCAL_MACHINE, kNotificationSettingsKey, kMergedMessageCenterValue, 0);
+  StartModel();
+  SetDword(HKEY_CURRENT_USER, kVoicemailTotalKey, kVoicemailCountValue, 2);
+  Pump();
+  const auto voicemail_pages = [this] {
+    return model_->CountPagesOfKind(NotificationPageKind::PAGE_KIND_VOICEMAIL, {}, NotificationItemType::ITEM_ANY);
+  };
+  ASSERT_EQ(voicemail_pages(), 1u);
+  platform::RefPtr<CPage> voicemail;
+  for (int i = 0; i < PageCount(); ++i) {
+    if (KindOf(*PageAt(i)) == NotificationPageKind::PAGE_KIND_VOICEMAIL) {
+      voicemail = PageAt(i);
+    }
+  }
+  ASSERT_TRUE(voicemail);
+  TakeRequests();
+  platform::SetVoicemailCallResult(platform::E_FAIL);
+  EXPECT_EQ(voicemail->DoAction(PageAction::kSelect), platform::E_FAIL);
+  Pump();
+  EXPECT_TRUE(TakeRequests().empty());
+  EXPECT_EQ(voicemail_pages(), 1u) << "the page stays for another try";
+
+  platform::SetVoicemailCallResult(S_OK);
+  EXPECT_EQ(voicemail->DoAction(PageAction::kSelect), S_OK);
+  Pump();
+  const std::vector<platform::PhoneRequest> requests = TakeRequests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].target, u"voicemail-call");
+  EXPECT_EQ(voicemail_pages(), 0u);
 }
 
 }  // namespace
