@@ -95,6 +95,8 @@ class CEventManager final : public ITimerService, public IRegistryNotifier {
     platform::RefPtr<ITimerSink> sink;
     TimerArgument argument = 0;
     TimerId id = 0;
+    // Tells this arming from a later one that got the same id.
+    std::uint64_t arming = 0;
   };
   struct Watch {
     WatchCookie cookie = 0;
@@ -125,6 +127,7 @@ class CEventManager final : public ITimerService, public IRegistryNotifier {
   platform::CriticalSection watch_lock_;
   platform::CriticalSection timer_lock_;
   TimerId next_timer_id_ = kTimerIdStart;
+  std::uint64_t next_arming_ = 0;
   WatchCookie next_cookie_ = kCookieStart;
   std::vector<Watch> watches_;
   std::vector<Timer> timers_;

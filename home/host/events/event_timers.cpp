@@ -36,7 +36,7 @@ platform::HRESULT CEventManager::SetTimer(ITimerSink* sink, std::uint32_t delay_
   if (platform::SetTimer(window_, allocated, delay_ms, nullptr) == 0) {
     return platform::HRESULT_FROM_WIN32(platform::GetLastError());
   }
-  timers_.push_back(Timer{platform::RefPtr<ITimerSink>(sink), argument, allocated});
+  timers_.push_back(Timer{platform::RefPtr<ITimerSink>(sink), argument, allocated, ++next_arming_});
   if (id) {
     *id = allocated;
   }
@@ -58,15 +58,32 @@ platform::HRESULT CEventManager::KillTimer(TimerId id) {
 }
 
 void CEventManager::DispatchTimer(TimerId id) {
-  const platform::CriticalSectionLock hold(timer_lock_);
-  const auto found = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& timer) { return timer.id == id; });
-  if (found == timers_.end()) {
-    return;
+  platform::RefPtr<ITimerSink> sink;
+  TimerArgument argument = 0;
+  std::uint64_t arming = 0;
+  {
+    const platform::CriticalSectionLock hold(timer_lock_);
+    const auto found = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& timer) { return timer.id == id; });
+    if (found == timers_.end()) {
+      return;
+    }
+    sink = found->sink;
+    argument = found->argument;
+    arming = found->arming;
+    // It fires once, even when the sink pumps messages during its call.
+    platform::KillTimer(window_, id);
   }
-  // The sink may kill its own timer during the call, which drops the list's reference.
-  const platform::RefPtr<ITimerSink> sink = found->sink;
-  sink->OnTimer(id, found->argument);
-  static_cast<void>(KillTimer(id));
+  // The call runs outside the timer lock: sinks take their models' locks in it, and their models set
+  // timers under those locks. The timer stays listed meanwhile, so the sink may still kill it.
+  sink->OnTimer(id, argument);
+  platform::RefPtr<ITimerSink> released;
+  const platform::CriticalSectionLock hold(timer_lock_);
+  const auto found = std::find_if(timers_.begin(), timers_.end(),
+                                  [&](const Timer& timer) { return timer.id == id && timer.arming == arming; });
+  if (found != timers_.end()) {
+    released = std::move(found->sink);
+    timers_.erase(found);
+  }
 }
 
 void CEventManager::ReleaseTimers() {

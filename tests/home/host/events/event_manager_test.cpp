@@ -1,7 +1,9 @@
 #include "home/host/events/event_manager.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -115,6 +117,24 @@ TEST_F(EventManagerTest, SinksMayKillTheirOwnTimerDuringTheCall) {
   Pump();
   Pump();
   EXPECT_EQ(rearmed, 1002u);
+}
+
+// Sinks take their models' locks in the call, and models set timers from any thread: another thread's
+// timer call never waits for a sink's call to end.
+TEST_F(EventManagerTest, AnotherThreadSetsTimersWhileASinkRuns) {
+  std::future<platform::HRESULT> set;
+  timer_sink_->on_timer = [&](TimerId /*id*/) {
+    if (set.valid()) {
+      return;
+    }
+    set = std::async(std::launch::async, [this] { return manager_->SetTimer(timer_sink_.Get(), 0, 2, nullptr); });
+    EXPECT_EQ(set.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  };
+  ASSERT_EQ(manager_->SetTimer(timer_sink_.Get(), 0, 1, nullptr), S_OK);
+  Pump();
+  EXPECT_EQ(set.get(), S_OK);
+  Pump();
+  EXPECT_EQ(timer_sink_->fired.size(), 2u);
 }
 
 // A sink whose only owner is the manager's list and that kills its own timer or watch inside the call:
