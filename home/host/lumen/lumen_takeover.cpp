@@ -14,6 +14,7 @@
 #include "platform/windowing/virtual_keys.h"
 #include "platform/windowing/window.h"
 #include "platform/windowing/window_data.h"
+#include "platform/windowing/window_position.h"
 #include "platform/windowing/window_tree.h"
 
 namespace home {
@@ -45,7 +46,11 @@ std::optional<platform::LRESULT> PreTranslateDesktopMessage(CLumenFrame* frame, 
   switch (message) {
     case platform::WM_SIZE:
       if (frame->TakeScreenSize()) {
-        // The new form places the host window in the new work area first.
+        // The desktop reaches down to the new work area's bottom; the new form places the host window in
+        // the work area first.
+        const platform::RECT area = ShellWorkArea();
+        platform::SetWindowPos(State().desktop, platform::HWND(), 0, 0, area.right, area.bottom,
+                               platform::SWP_NOZORDER | platform::SWP_NOOWNERZORDER);
         static_cast<void>(frame->ReloadLayout());
         return 0;
       }

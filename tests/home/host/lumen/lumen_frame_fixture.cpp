@@ -32,7 +32,6 @@ constexpr char16_t kIconPath[] = u"\\Windows\\lumen_test_icon.png";
 constexpr char16_t kFontsKey[] = u"Software\\Zerizozed\\Plaza\\Fonts";
 constexpr char16_t kQaNavBarKey[] = u"Software\\Zerizozed\\Plaza\\QA\\NavBar";
 constexpr int kIconFiles = 3;
-constexpr int kBar = 26;
 constexpr int kScreenWidth = 240;
 constexpr int kScreenHeight = 320;
 constexpr platform::LPARAM kKeyWasDown = 0x40000000;

@@ -75,6 +75,9 @@ struct ShellMessage {
 
 class LumenFrameTest : public platform::DeviceFixture {
  protected:
+  // The shell's top and bottom bars.
+  static constexpr int kBar = 26;
+
   void SetUp() override;
   void TearDown() override;
 

@@ -16,6 +16,7 @@
 #include "platform/windowing/toolbar.h"
 #include "platform/windowing/virtual_keys.h"
 #include "platform/windowing/window.h"
+#include "platform/windowing/window_position.h"
 #include "tests/home/host/lumen/lumen_frame_fixture.h"
 
 namespace home::testing {
@@ -278,9 +279,18 @@ TEST_F(LumenFrameTest, RotationDuringASwitchEndsItCleanly) {
     KeyDown(platform::VK_DOWN);
     Advance(kWithinASwitch);
     const bool portrait = turn % 2 == 1;
-    ASSERT_TRUE(platform::SetScreenSize(portrait ? 240 : 320, portrait ? 320 : 240));
+    const int width = portrait ? 240 : 320;
+    const int height = portrait ? 320 : 240;
+    ASSERT_TRUE(platform::SetScreenSize(width, height));
     platform::SendMessage(desktop_, platform::WM_SIZE, 0, 0);
     Advance(kSwitchSettles);
+    // The desktop reaches from the top to the work area's bottom, the host window fills the work area.
+    platform::RECT desktop;
+    platform::RECT host;
+    ASSERT_TRUE(platform::GetWindowRect(desktop_, &desktop));
+    ASSERT_TRUE(platform::GetWindowRect(host_, &host));
+    EXPECT_EQ(desktop, (platform::RECT{0, 0, width, height - kBar}));
+    EXPECT_EQ(host, (platform::RECT{0, kBar, width, height - kBar}));
     EXPECT_FALSE(GetLumenFrame()->IsMoving());
     EXPECT_EQ(frame_->GetCurrentPluginIndex(), turn + 1);
     EXPECT_TRUE(recorders_[static_cast<std::size_t>(turn + 1)]->IsShown());
