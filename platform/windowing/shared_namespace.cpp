@@ -152,8 +152,10 @@ void SharedNamespace::Accept() {
   }
 }
 
-std::uint32_t SharedNamespace::FreeProcessNumber() const {
-  for (std::uint32_t number = 1; number <= kLastProcessNumber; ++number) {
+std::uint32_t SharedNamespace::FreeProcessNumber() {
+  for (std::uint32_t tried = 0; tried < kLastProcessNumber; ++tried) {
+    last_number_ = last_number_ == kLastProcessNumber ? 1 : last_number_ + 1;
+    const std::uint32_t number = last_number_;
     if (std::none_of(links.begin(), links.end(), [number](const auto& link) { return link->Number() == number; })) {
       return number;
     }

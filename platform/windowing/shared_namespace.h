@@ -89,15 +89,17 @@ class SharedNamespace final : public ManualClockDriver {
   // In a joining process: until the server's kReady arrives or the link ends, bounded.
   bool AwaitWelcome(ProcessLink& link);
   std::shared_ptr<ProcessLink> Shared(const ProcessLink& link) const;
-  // The lowest process number that no live peer holds (a peer that left gives its number back); 0 when
-  // every number is taken. Under the scheduler's lock.
-  std::uint32_t FreeProcessNumber() const;
+  // The next process number after the last one given that no live peer holds, wrapping: a peer that left
+  // gives its number back, and the handles of a process that just left do not name the next one's at
+  // once. 0 when every number is taken. Under the scheduler's lock.
+  std::uint32_t FreeProcessNumber();
   bool WaitForClockReports(const std::vector<std::shared_ptr<ProcessLink>>& peers, std::uint64_t round,
                            std::uint64_t& activity);
 
   // Under the scheduler's lock.
   std::vector<std::shared_ptr<ProcessLink>> closed_;
   bool active_ = false;
+  std::uint32_t last_number_ = 0;
   // Read on the links' threads.
   std::atomic<bool> serving_{false};
   ManualClockDriver* local_driver_ = nullptr;

@@ -108,11 +108,13 @@ class WindowNamespaceTest : public ::testing::Test {
     ASSERT_TRUE(PumpUntil([this] { return static_cast<bool>(peer_ = FindWindow(kPeerClass, u"")); }));
   }
 
+  // Also waits for the peer's windows to go, so that a peer started next is not taken for it.
   void StopPeer() {
     if (peer_pid_ > 0) {
       kill(peer_pid_, SIGKILL);
       waitpid(peer_pid_, nullptr, 0);
       peer_pid_ = 0;
+      EXPECT_TRUE(PumpUntil([] { return !FindWindow(kPeerClass, u""); }));
     }
   }
 
