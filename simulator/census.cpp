@@ -1,5 +1,6 @@
 #include "simulator/census.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -55,7 +56,9 @@ Census TakeCensusAgainst(const Census& recorded) {
 
 std::string CensusDifference(const Census& recorded, const Census& now) {
   std::string difference;
-  Compare("threads", recorded.threads, now.threads, &difference);
+  // The record may have caught a thread on its way out, one the platform started for a passing task;
+  // only more threads than recorded are held.
+  Compare("threads", recorded.threads, std::max(now.threads, recorded.threads), &difference);
   Compare("windows", recorded.windows, now.windows, &difference);
   Compare("timers", recorded.timers, now.timers, &difference);
   Compare("watches", recorded.watches, now.watches, &difference);

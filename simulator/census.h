@@ -21,7 +21,8 @@ Census TakeCensus();
 // A census to compare with `recorded`: threads that are still leaving are given a moment to go.
 Census TakeCensusAgainst(const Census& recorded);
 
-// "threads 3 (recorded 2), timers 1 (recorded 0)": each count that differs; empty when none does.
+// "threads 3 (recorded 2), timers 1 (recorded 0)": each count that differs, of the threads only one above
+// the record; empty when none does.
 std::string CensusDifference(const Census& recorded, const Census& now);
 
 }  // namespace simulator
