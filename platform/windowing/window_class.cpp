@@ -11,12 +11,26 @@
 namespace platform {
 namespace {
 
-// Atoms of classes count up from here, as the platform's string atoms do.
+// Atoms of classes count up from here, as the platform's string atoms do, and wrap to it after the last;
+// an atom that a registered class holds is passed over.
 constexpr ATOM kFirstClassAtom = 0xC000;
+constexpr ATOM kLastClassAtom = 0xFFFF;
 
 struct ClassRegistry {
   std::vector<std::shared_ptr<const WindowClass>> classes;
   ATOM next_atom = kFirstClassAtom;
+
+  // 0 when every atom is held.
+  ATOM TakeAtom() {
+    for (unsigned tried = 0; tried <= kLastClassAtom - kFirstClassAtom; ++tried) {
+      const ATOM atom = next_atom;
+      next_atom = atom == kLastClassAtom ? kFirstClassAtom : static_cast<ATOM>(atom + 1);
+      if (std::none_of(classes.begin(), classes.end(), [atom](const auto& held) { return held->atom == atom; })) {
+        return atom;
+      }
+    }
+    return 0;
+  }
 };
 
 ClassRegistry& TheClasses() {
@@ -47,14 +61,19 @@ ATOM RegisterClass(const WNDCLASS& window_class) {
     return 0;
   }
   ClassRegistry& registry = TheClasses();
+  const ATOM atom = registry.TakeAtom();
+  if (atom == 0) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return 0;
+  }
   auto added = std::make_shared<WindowClass>();
   added->name = window_class.lpszClassName;
   added->style = window_class.style;
   added->procedure = window_class.lpfnWndProc;
   added->instance = window_class.hInstance;
-  added->atom = registry.next_atom++;
+  added->atom = atom;
   registry.classes.push_back(added);
-  return added->atom;
+  return atom;
 }
 
 bool UnregisterClass(std::u16string_view class_name, HINSTANCE instance) {

@@ -70,6 +70,27 @@ TEST_F(WindowLifetimeTest, ClassesAreRegisteredOnceAndCanRefuseWindows) {
   EXPECT_FALSE(CreateWindowEx(0, u"Refusing", u"", 0, 0, 0, 1, 1, HWND{}, HINSTANCE{}, nullptr));
 }
 
+// A home screen registers its classes at every start and unregisters them at every stop; the atoms of
+// the classes that went are handed out again, past the last one, while the held ones are passed over.
+TEST_F(WindowLifetimeTest, ClassesRegisteredAndUnregisteredForeverKeepGettingAtoms) {
+  WNDCLASS held;
+  held.lpfnWndProc = &DefWindowProc;
+  held.lpszClassName = u"Held";
+  const ATOM held_atom = RegisterClass(held);
+  ASSERT_NE(held_atom, 0);
+  constexpr int kRegistrations = 0x10000 + 7;
+  WNDCLASS passing;
+  passing.lpfnWndProc = &DefWindowProc;
+  passing.lpszClassName = u"Passing";
+  for (int registration = 0; registration < kRegistrations; ++registration) {
+    const ATOM atom = RegisterClass(passing);
+    ASSERT_GE(atom, 0xC000) << registration;
+    ASSERT_NE(atom, held_atom) << registration;
+    ASSERT_TRUE(UnregisterClass(u"Passing", HINSTANCE{})) << registration;
+  }
+  EXPECT_TRUE(UnregisterClass(u"Held", HINSTANCE{}));
+}
+
 TEST_F(WindowLifetimeTest, DestroyIsSynchronousAndTakesEveryChildAlong) {
   const HWND host = MakeWindow(WS_VISIBLE, HWND{});
   const HWND owned = MakeWindow(0, host);  // a parent without WS_CHILD
