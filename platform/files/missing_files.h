@@ -1,7 +1,7 @@
 #pragma once
 
-// The device files that were asked for and not there, or there and not usable as asked, kept for the
-// control face (control.h). Any thread.
+// The device files that were asked for and not there, or there and not usable as asked, kept (normalised)
+// for the control face (control.h). Any thread.
 
 #include <string_view>
 

@@ -27,7 +27,7 @@ HRESULT ReadWholeFile(const std::filesystem::path& path, std::vector<BYTE>* byte
   return S_OK;
 }
 
-// `device_path`, normalised, names a picture read from a file: a failure to use it is noted for the
+// `device_path` names a picture read from a file: a failure to use it is noted for the
 // control face, so that a failed start can say which file it was.
 HRESULT MakeImage(std::vector<BYTE> bytes, std::u16string device_path, IImage** image) {
   const auto header = ReadPictureHeader(bytes);
@@ -50,7 +50,6 @@ class ImagingFactory final : public ComObject<IImagingFactory> {
       return E_INVALIDARG;
     }
     *image = nullptr;
-    std::u16string normalized = NormalizeDevicePath(device_path).value_or(std::u16string(device_path));
     const auto path = ResolveDevicePath(device_path, PathAccess::kRead);
     std::vector<BYTE> bytes;
     const HRESULT read =
@@ -58,11 +57,11 @@ class ImagingFactory final : public ComObject<IImagingFactory> {
              : HRESULT_FROM_WIN32(GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_PATH_NOT_FOUND);
     if (Failed(read)) {
       if (read == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) || read == HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)) {
-        NoteMissingFile(normalized);
+        NoteMissingFile(device_path);
       }
       return read;
     }
-    return MakeImage(std::move(bytes), std::move(normalized), image);
+    return MakeImage(std::move(bytes), std::u16string(device_path), image);
   }
 
   HRESULT CreateImageFromBuffer(std::span<const BYTE> bytes, BufferDisposalFlag disposal, IImage** image) override {

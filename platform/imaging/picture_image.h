@@ -20,7 +20,7 @@ namespace platform {
 struct EncodedPicture {
   std::vector<BYTE> bytes;
   PictureHeader header;
-  // The device file it was read from, normalised; empty for a picture given in memory.
+  // The device file it was read from; empty for a picture given in memory.
   std::u16string device_path;
 };
 
