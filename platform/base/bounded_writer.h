@@ -35,7 +35,6 @@ class BoundedWriter {
   }
 
   std::size_t Written() const { return written_; }
-  bool Truncated() const { return truncated_; }
 
   // Terminates what was written; S_OK, or the insufficient-buffer failure with the last error set.
   HRESULT Finish();

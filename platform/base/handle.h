@@ -1,7 +1,8 @@
 #pragma once
 
 // Handles of windows, bitmaps, fonts, modules and the other kernel and drawing objects: typed 32-bit ids
-// that are never reused, so that a call on a dead one finds nothing and fails harmlessly.
+// that return only once the process has gone through some sixteen million others, so that a call on a
+// dead one finds nothing and fails harmlessly.
 
 #include <compare>
 #include <cstdint>

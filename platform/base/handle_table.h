@@ -3,28 +3,26 @@
 // The objects behind one kind of handle. Any thread may add, look up and remove. A looked-up object stays
 // alive while the caller holds it, even if its handle is closed meanwhile.
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 
 #include "platform/base/handle.h"
+#include "platform/base/handle_ids.h"
 
 namespace platform {
-
-// Ids come from one process-wide counter, so no two handles of any kind share an id and none returns.
-std::uint32_t NextHandleId();
-
-// Moves the counter forward so that the next id is `first`, for a process that takes its share of a
-// handle space shared with other processes. False (nothing changed) when ids at or past `first` were
-// already given out.
-bool MoveHandleIdsTo(std::uint32_t first);
 
 template <typename HandleType, typename Object>
 class HandleTable {
  public:
+  explicit HandleTable(HandleIdRange& ids = TheHandleIds()) : ids_(ids) {}
+
+  // A null handle when the range has no id left.
   HandleType Add(std::shared_ptr<Object> object) {
-    const HandleType handle(NextHandleId());
+    const HandleType handle(ids_.Take());
+    if (!handle) {
+      return handle;
+    }
     std::lock_guard lock(mutex_);
     objects_.emplace(handle, std::move(object));
     return handle;
@@ -46,6 +44,7 @@ class HandleTable {
     }
     auto object = std::move(found->second);
     objects_.erase(found);
+    ids_.Give(handle.Id());
     return object;
   }
 
@@ -58,6 +57,7 @@ class HandleTable {
   }
 
  private:
+  HandleIdRange& ids_;
   mutable std::mutex mutex_;
   std::unordered_map<HandleType, std::shared_ptr<Object>> objects_;
 };

@@ -1,6 +1,6 @@
 #include "platform/modules/loaded_module.h"
 
-#include "platform/base/handle_table.h"
+#include "platform/base/handle_ids.h"
 
 namespace platform {
 
@@ -10,7 +10,10 @@ ModuleTable& ModuleTable::Get() {
 }
 
 HMODULE ModuleTable::Add(std::shared_ptr<LoadedModule> module) {
-  const HMODULE handle(NextHandleId());
+  const HMODULE handle(TheHandleIds().Take());
+  if (!handle) {
+    return handle;
+  }
   std::lock_guard lock(mutex_);
   modules_.emplace(handle, std::move(module));
   return handle;
@@ -46,7 +49,9 @@ std::shared_ptr<LoadedModule> ModuleTable::DropLoad(HMODULE module, bool* found)
 
 void ModuleTable::Remove(HMODULE module) {
   std::lock_guard lock(mutex_);
-  modules_.erase(module);
+  if (modules_.erase(module) != 0) {
+    TheHandleIds().Give(module.Id());
+  }
 }
 
 HMODULE ModuleTable::FindCode(const std::filesystem::path& host_file) const {

@@ -92,6 +92,13 @@ HMODULE LoadNew(ModuleFile file, bool data_file) {
   }
   // In the table before the attach, so that the entry point can ask for its own file name.
   const HMODULE handle = ModuleTable::Get().Add(module);
+  if (!handle) {
+    if (!data_file) {
+      ::dlclose(module->library);
+    }
+    SetLastError(ERROR_NO_SYSTEM_RESOURCES);
+    return HMODULE();
+  }
   if (!data_file && !Attach(handle, *module)) {
     ModuleTable::Get().Remove(handle);
     ::dlclose(module->library);

@@ -23,7 +23,7 @@ HRESULT RegistryNotifyWindow(HKEY key, std::u16string_view sub_key, std::u16stri
   watch.message = message;
   watch.user_data = user_data;
   *notify = WatchList::Instance().Add(std::move(watch));
-  return S_OK;
+  return *notify ? S_OK : FailWith(ERROR_NO_SYSTEM_RESOURCES);
 }
 
 HRESULT RegistryBatchNotification(HREGNOTIFY notify, DWORD idle_ms, DWORD maximum_ms) {

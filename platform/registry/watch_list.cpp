@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/base/handle_table.h"
+#include "platform/base/handle_ids.h"
 #include "platform/registry/key_change.h"
 #include "platform/registry/key_name.h"
 #include "platform/registry/registry_state.h"
@@ -72,7 +72,10 @@ WatchList& WatchList::Instance() {
 }
 
 HREGNOTIFY WatchList::Add(ValueWatch watch) {
-  const HREGNOTIFY handle(NextHandleId());
+  const HREGNOTIFY handle(TheHandleIds().Take());
+  if (!handle) {
+    return handle;
+  }
   std::lock_guard lock(mutex_);
   entries_.push_back({handle, std::move(watch)});
   Observe();
@@ -104,7 +107,11 @@ bool WatchList::Remove(HREGNOTIFY notify) {
   const auto removed = std::erase_if(entries_, [notify](const Entry& entry) { return entry.handle == notify; });
   NotifyBatcher::Instance().Drop(notify);
   Observe();
-  return removed != 0;
+  if (removed == 0) {
+    return false;
+  }
+  TheHandleIds().Give(notify.Id());
+  return true;
 }
 
 std::size_t WatchList::Count() {

@@ -8,7 +8,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
-#include "platform/base/handle_table.h"
+#include "platform/base/handle_ids.h"
 #include "platform/base/last_error.h"
 #include "platform/clock/tick_count.h"
 #include "platform/windowing/namespace_socket.h"
@@ -16,8 +16,6 @@
 namespace platform {
 namespace {
 
-// A joining process's handles start at its number shifted so, which keeps every process's handles apart.
-constexpr unsigned kProcessNumberShift = 24;
 // A process number is the top byte of that process's handle ids; they stay below 0x80000000, where the
 // registry's predefined keys lie.
 constexpr std::uint32_t kLastProcessNumber = 0x7F;
@@ -182,7 +180,7 @@ bool SharedNamespace::Join(const std::string& path) {
   setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   SchedulerLock lock = Scheduler::Instance().Lock();
   if (!welcome || welcome->kind != FrameKind::kWelcome || active_ || !TheWindows().Empty() ||
-      !MoveHandleIdsTo(welcome->window << kProcessNumberShift)) {
+      !TheHandleIds().MoveTo(welcome->window << kHandleIdBits, std::uint32_t{1} << kHandleIdBits)) {
     close(descriptor);
     SetLastError(welcome ? ERROR_ALREADY_EXISTS : ERROR_GEN_FAILURE);
     return false;
@@ -347,7 +345,7 @@ void SharedNamespace::OnWindowAdded(ProcessLink& link, Frame& frame) {
   SchedulerLock lock = Scheduler::Instance().Lock();
   const HWND handle(frame.window);
   // A process announces only handles of its own range, and each once: no peer takes over another's.
-  if (frame.window >> kProcessNumberShift != link.Number() || remote.contains(handle)) {
+  if (frame.window >> kHandleIdBits != link.Number() || remote.contains(handle)) {
     return;
   }
   const HWND parent(frame.parent);

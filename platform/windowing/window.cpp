@@ -105,6 +105,10 @@ HWND CreateWindowEx(DWORD ex_style, std::u16string_view class_name, std::u16stri
     std::shared_ptr<Window> window = MakeWindow(window_class, ex_style, window_name, style, rect, parent, instance);
     window->queue = queue;
     handle = TheWindows().Add(std::move(window));
+    if (!handle) {
+      SetLastError(ERROR_NO_SYSTEM_RESOURCES);
+      return HWND{};
+    }
   }
   CREATESTRUCT create{parameter, instance, parent, height, width, y, x, style, ex_style};
   if (SendMessage(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == kRefuseCreation) {

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
-#include "platform/base/handle_table.h"
+#include "platform/base/handle_ids.h"
 #include "platform/base/last_error.h"
 #include "platform/windowing/window_namespace.h"
 
 namespace platform {
 
 HWND WindowTable::Add(std::shared_ptr<Window> window) {
-  const HWND handle(NextHandleId());
+  const HWND handle(TheHandleIds().Take());
+  if (!handle) {
+    return handle;
+  }
   window->handle = handle;
   Window& added = *windows_.emplace(handle, std::move(window)).first->second;
   std::vector<HWND>& siblings = SiblingsOf(added);
@@ -38,6 +41,7 @@ void WindowTable::Remove(HWND handle) {
   std::shared_ptr<Window> window = std::move(found->second);
   std::erase(SiblingsOf(*window), handle);
   windows_.erase(found);
+  TheHandleIds().Give(handle.Id());
   window->queue->ForgetWindow(handle);
   ShareWindowRemoved(handle);
   if (foreground == handle) {
