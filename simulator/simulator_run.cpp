@@ -147,7 +147,7 @@ int RunWindow(Phone& phone, const Options& options, const std::optional<std::str
     ScriptRunner runner(phone, *options.script, std::filesystem::path(*options.script).parent_path());
     return static_cast<int>(runner.RunScript(*script));
   }
-  DesktopView::PrintKeys();
+  view->PrintKeys();
   if (!phone.StartHome(&failure)) {
     std::fprintf(stderr, "the home screen does not start: %s\n", failure.c_str());
   }
