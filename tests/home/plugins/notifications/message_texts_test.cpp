@@ -16,7 +16,7 @@ TEST(StripAddressTest, KeepsTheAddressInsideTheLastBrackets) {
       {u"<555>", u"555"},
       {u"A <1> B <2>", u"2"},
       {u"Desk <>", u""},
-      // No "<" to start from: the whole text (mended; it used to search before the text).
+      // No "<" to start from: the whole text.
       {u"555>", u"555>"},
       {u">", u">"},
       {u"Desk <555", u"Desk <555"},
