@@ -64,7 +64,6 @@ class Shell {
   // Where talk and home go as WM_HOTKEY: "menu_worker", under Lumen "MS_SOFTKEY_CE_1.0".
   platform::HWND HotKeyTarget() const { return soft_key_owner_; }
   const ScreenMode& Mode() const { return mode_; }
-  Style CurrentStyle() const { return style_; }
 
   void PressSoftKey1();
   void PressSoftKey2();

@@ -32,7 +32,6 @@ class CShellInstance {
 
   // Borrowed; null once stopped.
   IHomeFrame* Frame() const { return frame_.Get(); }
-  CEventManager* EventManager() const { return event_manager_.Get(); }
 
   CShellInstance(const CShellInstance&) = delete;
   CShellInstance& operator=(const CShellInstance&) = delete;

@@ -43,8 +43,6 @@ class DeviceContextObject {
 
   // Swaps in another bitmap; returns the one selected before. Memory contexts only.
   HBITMAP SelectBitmap(HBITMAP handle, std::shared_ptr<BitmapObject> bitmap);
-  HBITMAP SelectedBitmapHandle() const { return bitmap_handle_; }
-  const std::shared_ptr<BitmapObject>& SelectedBitmap() const { return bitmap_; }
 
   HFONT Font() const { return font_; }
   HFONT SelectFont(HFONT font);

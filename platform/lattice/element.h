@@ -99,7 +99,6 @@ class Element final : public ILatticeElement {
   void AddBinding(Binding binding);
   void StopBindingsOf(const ILatticeAnimation* animation);
   void RunFrameCallback(DWORD frame_time, int* changed, int* animating);
-  bool HasFrameCallback() const { return frame_callback_ != nullptr; }
 
   // Asks the element's window for a frame.
   void Changed();

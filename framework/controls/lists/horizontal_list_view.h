@@ -120,8 +120,6 @@ class CHorizontalListView : public CBaseListView {
 
   bool IsMoving() const { return moving_; }
   bool IsFreeScroll() const { return free_scroll_; }
-  int GetFirstRealizedIndex() const { return first_realized_; }
-  int GetRealizedCount() const { return realized_count_; }
 
  protected:
   ~CHorizontalListView() override;

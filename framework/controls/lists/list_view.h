@@ -167,11 +167,9 @@ class CListView : public CBaseListView {
   AnimationCompletedEvent& AnimationCompleted() { return animation_completed_; }
   CControl* GetFocusHighlight() const { return focus_.Get(); }
   int GetFocusRow() const { return focus_row_; }
-  int GetFocusColumn() const { return focus_column_; }
   int GetPreviousFocusRow() const { return previous_focus_row_; }
   int GetPreviousFocusColumn() const { return previous_focus_column_; }
   int GetColumns() const { return columns_; }
-  int GetTotalRows() const { return total_rows_; }
   int GetFocusHeight() const { return focus_height_; }
   bool IsMoving() const { return moving_; }
 

@@ -29,9 +29,7 @@ class CListViewItem {
   CControl* GetControl() const { return control_.Get(); }
   // Takes the list's reference on `control` (null releases it).
   void SetControl(platform::RefPtr<CControl> control) { control_ = std::move(control); }
-  platform::RefPtr<CControl>* ControlSlot() { return &control_; }
   std::int32_t GetId() const { return id_; }
-  void SetId(std::int32_t id) { id_ = id; }
 
  private:
   platform::RefPtr<CControl> control_;

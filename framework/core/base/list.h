@@ -20,7 +20,6 @@ class CList {
 
   bool PushBack(const T& value) { return Emplace(end(), value); }
   bool PushBack(T&& value) { return Emplace(end(), std::move(value)); }
-  bool PushFront(T&& value) { return Emplace(begin(), std::move(value)); }
 
   // Each answers the element after the erased ones.
   Iterator Erase(Iterator position) { return items_.erase(position); }

@@ -79,8 +79,6 @@ class CForm : public CControl {
   // `index` below kSoftKeyMenuItems.
   ControlEvent& OnMenuItem(std::size_t index) { return menu_items_[index]; }
 
-  const FormWindowProperties& GetWindowProperties() const { return properties_; }
-
  protected:
   ~CForm() override = default;
 

@@ -136,7 +136,6 @@ class CLumenFrame final : public RefCountedObject<IHomeFrame> {
   platform::HRESULT CreateFormWindow(platform::HWND host_window);
   platform::HRESULT BuildTree();
   platform::HRESULT CreateStatusBar();
-  void ShutdownStatusBar();
   void ReleaseForm();
   void ReleaseAll();
   platform::HRESULT PostFormMessage(platform::UINT message, platform::WPARAM wparam, platform::LPARAM lparam) const;

@@ -52,7 +52,6 @@ class CLumenLayout {
   platform::HRESULT Init(int screen_width, int screen_height);
   platform::HRESULT Init(const LumenScreen& screen, std::u16string_view windows_folder);
   bool IsInitialized() const { return initialized_; }
-  bool IsPortrait() const { return sections_.portrait; }
 
   // Copies the whole section into `buffer`: E_INVALIDARG for a null buffer or an unknown section,
   // STRSAFE_E_INSUFFICIENT_BUFFER (buffer untouched) when `size` is smaller than the section. For

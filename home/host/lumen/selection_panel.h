@@ -79,9 +79,6 @@ class CSelectionPanel {
 
   const CElementHolder& Holder() const { return panel_; }
   const CElementHolder* Icon(int index) const;
-  const CElementHolder& Highlight() const { return highlight_.holder; }
-  bool IsSwitching() const { return switch_ != nullptr; }
-  bool IsPulsing() const { return !pulses_.empty(); }
 
   // Completion steps, called by the records.
   void OnSwitchGrown(SwitchRecord* record);

@@ -80,9 +80,7 @@ class CNavBarFrame final : public RefCountedObject<IHomeFrame, ITimerSink>, publ
   void ResizeToWorkArea();
   void OnRotate();
   CNavBar* NavBar() const { return holder_.Current(); }
-  bool IsEnterAnimationPending() const { return enter_animation_pending_; }
   void SetEnterAnimationPending() { enter_animation_pending_ = true; }
-  const std::u16string& GetLayoutPath() const { return layout_path_; }
 
  private:
   CNavBarFrame() = default;

@@ -26,7 +26,6 @@ class CAppointmentPageData final : public CCalendarPageData {
   // A status the store does not define counts as busy.
   long BusyStatus() const;
   bool IsFree() const { return BusyStatus() == platform::kBusyStatusFree; }
-  bool HasConflict() const { return conflict_; }
   void SetConflict(bool conflict) { conflict_ = conflict; }
 
  private:

@@ -18,7 +18,6 @@ class CCellBroadcastPageData final : public CPage {
 
   // A broadcast to show (pending), or none (null): line 1 is set to it, or emptied.
   platform::HRESULT SetBroadcast(const char16_t* text);
-  bool IsPending() const { return pending_; }
 
   std::u16string_view GetString(PropertyId id) override;
   // Select and soft key 2 while pending: the prompt. S_FALSE when the user dismissed the broadcast there

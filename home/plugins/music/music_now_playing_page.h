@@ -42,7 +42,6 @@ class CMusicNowPlayingPageData final : public CMusicPage {
   MusicPageState State() const { return state_; }
   int PageIndex() const { return page_index_; }
   int PlaylistCount() const { return playlist_count_; }
-  bool HasArt() const { return static_cast<bool>(art_); }
 
  protected:
   ~CMusicNowPlayingPageData() override = default;

@@ -35,7 +35,6 @@ class CAccountPageData : public CNotificationPageData {
   std::span<const platform::BYTE> StoreId() const { return store_id_; }
   void SetStoreId(std::span<const platform::BYTE> store_id) { store_id_.assign(store_id.begin(), store_id.end()); }
   // The store's friendly name: the name the mail application switches to and composes from.
-  const std::u16string& AccountName() const { return account_name_; }
   void SetAccountName(std::u16string_view name) { account_name_ = name; }
   // The address a text page calls back: the sender's address without its name and brackets.
   const std::u16string& SenderAddress() const { return sender_address_; }

@@ -68,8 +68,6 @@ class CDataBoundPlugin : public IPlugin, public ITimerSink {
   // Raises DataChanged on the listeners, then grows or shrinks with the list and re-arranges the frame.
   void ToggleExpanded();
 
-  bool IsExpanded() const { return expanded_; }
-
  protected:
   // The texts are not copied and must outlive the plug-in.
   CDataBoundPlugin(const char16_t* layout_base, const char16_t* display_name, const platform::CLSID* class_id);

@@ -46,7 +46,6 @@ class CMissedCallPageData final : public CNotificationPageData {
 
   bool IsSummary() const { return summary_; }
   bool HasNumber() const { return has_number_; }
-  const std::u16string& CallerNumber() const { return caller_number_; }
 
  protected:
   ~CMissedCallPageData() override;

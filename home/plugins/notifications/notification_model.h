@@ -128,10 +128,8 @@ class CNotificationModel : public CPluginModel, public ITimerSink {
 
   bool IsMerged() const { return merged_; }
   std::uint32_t CollapseThreshold() const { return collapse_threshold_; }
-  NotificationTypeMask TypeMask() const { return type_mask_; }
   bool NoContactPicture() const { return no_contact_picture_; }
   bool TakeInsertedFlag();
-  const char16_t* ImageClassName() const { return Name(); }
   IPimSource* PimSource() const { return pim_source_.Get(); }
   CMessageStoreWatcher* StoreWatcher() const { return store_watcher_.Get(); }
   CPhoneStateWatcher* PhoneWatcher() const { return phone_watcher_.Get(); }
