@@ -14,11 +14,9 @@
 namespace home {
 namespace {
 
-constexpr char16_t kGuidValue[] = u"GUID";
 constexpr char16_t kSecuredSettingsKey[] = u"Security\\Plaza";
 // Limits in characters with the terminator.
 constexpr platform::DWORD kPluginNamesChars = 800;
-constexpr std::size_t kGuidChars = 42;
 constexpr int kPluginListGrowStep = 1;
 
 // The plug-in's key under the secured settings, in place of the one under the settings key.

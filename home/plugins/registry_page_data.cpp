@@ -1,14 +1,13 @@
 #include "home/plugins/registry_page_data.h"
 
 #include "home/host/util/launch_command.h"
+#include "home/host/util/settings_keys.h"
 #include "include/home/errors.h"
 
 namespace home {
 namespace {
 
 constexpr char16_t kCommandSeparator = u';';
-constexpr char16_t kGuidValue[] = u"GUID";
-constexpr std::size_t kGuidChars = 42;
 
 // Capacities in characters with the terminator.
 constexpr platform::DWORD kLineChars = 80;

@@ -12,7 +12,6 @@
 namespace home {
 namespace {
 
-constexpr char16_t kGuidValue[] = u"GUID";
 constexpr char16_t kLocNameValue[] = u"LocName";
 constexpr char16_t kIconPathsAttribute[] = u"IconPaths";
 constexpr char16_t kImageTag[] = u"Image";

@@ -14,8 +14,6 @@
 namespace home {
 namespace {
 
-constexpr char16_t kMailResourcesName[] = u"outres.dll";
-constexpr platform::UINT kActiveSyncStoreNameString = 33234;
 constexpr char16_t kAddAccountPicture[] = u"pzMessageCenter_addnewaccount";
 // Stores come and go, are renamed, and their inboxes' counts change.
 constexpr platform::DWORD kAccountEvents = platform::EventMask(platform::MapiEvent::kObjectCreated) |

@@ -17,8 +17,6 @@
 namespace home {
 namespace {
 
-constexpr char16_t kMailResourcesName[] = u"outres.dll";
-constexpr platform::UINT kActiveSyncStoreNameString = 33234;
 constexpr char16_t kMmsStateKey[] = u"System\\State\\Messages\\MMS";
 constexpr char16_t kMmsAccountNameValue[] = u"Account Name";
 constexpr std::size_t kMmsAccountNameChars = 33;

@@ -33,4 +33,8 @@ constexpr char16_t kMailUtilityLibrary[] = u"tmailutl";
 constexpr platform::WORD kSyncMailEnabledOrdinal = 336;
 bool SyncMailEnabled();
 
+// The mail application's resource module, loaded as data, and its string that names the ActiveSync store.
+constexpr char16_t kMailResourcesName[] = u"outres.dll";
+constexpr platform::UINT kActiveSyncStoreNameString = 33234;
+
 }  // namespace home
