@@ -98,6 +98,8 @@ class CPlugin : public IPlugin, public ITimerSink {
   void SetExpandedActive(bool active) { expanded_active_ = active; }
   bool IsFrameActive() const { return frame_active_ != 0; }
   bool IsKeyRepeating() const { return key_repeating_; }
+  // Key repeats closer together than this are dropped.
+  static constexpr platform::DWORD kKeyRepeatDebounceMs = 50;
   int pending_index_ = -1;
 
  private:

@@ -4,12 +4,6 @@
 #include "platform/clock/tick_count.h"
 
 namespace home {
-namespace {
-
-// Key repeats closer together than this are dropped.
-constexpr platform::DWORD kKeyRepeatDebounceMs = 50;
-
-}  // namespace
 
 platform::HRESULT CPlugin::MovePage(bool backward) {
   if (!model_ || !expanded_view_) {

@@ -6,8 +6,6 @@ namespace home {
 namespace {
 
 constexpr char16_t kMusicPluginName[] = u"Music";
-// Key repeats closer together than this are dropped.
-constexpr platform::DWORD kKeyRepeatDebounceMs = 50;
 // Stepping needs a neighbour.
 constexpr int kTracksToStep = 2;
 
