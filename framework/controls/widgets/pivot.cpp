@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::u16string_view kHeaderNameFormat = u"Item %d";
 constexpr std::u16string_view kFirstHeaderName = u"Item 1";
-constexpr std::u16string_view kCacheItemName = u"CacheItem";
 
 bool NameIs(const CControl& control, std::u16string_view name) {
   return TextEquals(control.GetName(), name, CaseRule::kIgnore);
@@ -82,7 +81,7 @@ platform::HRESULT CPivot::BuildCacheItem(CResourceControl& template_item) {
   RETURN_IF_FAILED(cache_item_->InitFromResource(this, &template_item));
   // The cache item is not a header: it is not reported as a child.
   RETURN_IF_FAILED(template_item.CreateChildControls(cache_item_.Get(), nullptr));
-  RETURN_IF_FAILED(cache_item_->SetName(kCacheItemName));
+  RETURN_IF_FAILED(cache_item_->SetName(kPivotCacheItemName));
   return cache_item_->SetVisibility(0.0F);
 }
 

@@ -45,6 +45,9 @@ using SelectionChangedEvent = CEvent<CControl*, PivotDirection>;
 constexpr platform::LRESULT kPivotKeySwallowed = 1;
 constexpr platform::LRESULT kPivotRotationStarted = 0;
 
+// The name the pivot gives its cache item.
+constexpr std::u16string_view kPivotCacheItemName = u"CacheItem";
+
 class CPivot : public CControl {
  public:
   static constexpr TypeId kTypeId = MakeTypeId(u"CPivot");

@@ -12,11 +12,10 @@ namespace {
 
 // Headers (and the spares that were headers) carry this prefix and are written in ring order instead.
 constexpr std::u16string_view kHeaderPrefix = u"Item";
-constexpr std::u16string_view kCacheItemName = u"CacheItem";
 
 bool IsDecoration(const CControl& child) {
   const std::u16string_view name = child.GetName();
-  return child.GetVisibility() != 0.0F && !name.starts_with(kHeaderPrefix) && name != kCacheItemName;
+  return child.GetVisibility() != 0.0F && !name.starts_with(kHeaderPrefix) && name != kPivotCacheItemName;
 }
 
 }  // namespace
