@@ -3,8 +3,6 @@
 namespace framework {
 namespace {
 
-constexpr std::uint32_t kMinimumSteppedFrames = 2;
-
 void MoveUnder(CControlSequence* sequence, CControl* highlight, SizeF size) {
   if (sequence->GetParent() != highlight) {
     sequence->SetParent(highlight, ParentGeometry::kKeep);
@@ -37,10 +35,10 @@ void PlaySequenceUnder(CControlSequence* sequence, CControl* highlight, SizeF si
 
 bool PlayActionSequence(CControlSequence* sequence, CControl* highlight, SizeF size, const AnimationCompletion& done) {
   MoveUnder(sequence, highlight, size);
-  const std::uint32_t frames = sequence->GetTotalFrames();
-  if (frames < kMinimumSteppedFrames) {
+  if (!sequence->StepsOntoLastFrame()) {
     return false;
   }
+  const std::uint32_t frames = sequence->GetTotalFrames();
   sequence->SetActionCallbackSimple(static_cast<int>(frames - 1), [done] { done.Invoke(); });
   sequence->SetVisibility(1.0F);
   sequence->Play(kHighlightSequenceDuration);

@@ -348,8 +348,7 @@ void CSlateListView::DoAction() {
   if (action_sequence_) {
     CControlSequence* sequence = action_sequence_.Get();
     sequence->Stop();
-    // A sequence of fewer than two frames never steps onto its last one.
-    if (sequence->GetTotalFrames() < 2) {
+    if (!sequence->StepsOntoLastFrame()) {
       act_now = true;
     } else {
       sequence->SetActionCallbackSimple(static_cast<int>(sequence->GetTotalFrames()) - 1,
