@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-constexpr int kGaussianPasses = 3;
-constexpr int kBoxPasses = 1;
 constexpr UINT kBitsPerPixel = 32;
 
 }  // namespace
@@ -27,7 +25,7 @@ HRESULT LatticeBlurBitmap(LatticeBlurMode mode, HBITMAP bitmap, LONG radius) {
     return E_INVALIDARG;
   }
   lattice::BoxBlur(object->Bits(), object->Width(), object->Height(), object->Stride(), channels, radius,
-                   mode == LatticeBlurMode::kGaussian ? kGaussianPasses : kBoxPasses);
+                   mode == LatticeBlurMode::kGaussian ? lattice::kGaussianBlurPasses : lattice::kBoxBlurPasses);
   object->NoteWritten();
   return S_OK;
 }

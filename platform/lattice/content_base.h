@@ -16,14 +16,17 @@ namespace platform::lattice {
 
 class Element;
 
+// The drawn alpha of an element that is not faded at all.
+constexpr BYTE kOpaqueAlpha = 255;
+
 // Where and how one element draws its content in this frame, in window pixels.
 struct DrawPlace {
-  RECT rect;                 // the element's rectangle
-  RECT clip;                 // the part to draw, inside the rectangle
-  BYTE alpha = 255;          // drawn alpha
-  DWORD color = 0;           // the element's colour, 0xRRGGBB
-  DWORD flags = 0;           // the element's flags
-  bool transformed = false;  // its size is animating: draw without caching a scaled copy
+  RECT rect;                  // the element's rectangle
+  RECT clip;                  // the part to draw, inside the rectangle
+  BYTE alpha = kOpaqueAlpha;  // drawn alpha
+  DWORD color = 0;            // the element's colour, 0xRRGGBB
+  DWORD flags = 0;            // the element's flags
+  bool transformed = false;   // its size is animating: draw without caching a scaled copy
   // How much a zooming ancestor scales the element; `rect` is already scaled.
   double scale_x = 1.0;
   double scale_y = 1.0;

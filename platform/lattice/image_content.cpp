@@ -159,8 +159,8 @@ void ImageContent::Draw(Element& element, pixman_image_t* target, const DrawPlac
                                 place.rect.top + pixman_image_get_height(source)});
   }
   if (!IsEmpty(area)) {
-    pixman_image_t* const mask = place.alpha == 255 ? nullptr : SolidColor(kMaskColor, place.alpha);
-    const pixman_op_t op = place.alpha == 255 && IsOpaque(place) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+    pixman_image_t* const mask = place.alpha == kOpaqueAlpha ? nullptr : SolidColor(kMaskColor, place.alpha);
+    const pixman_op_t op = place.alpha == kOpaqueAlpha && IsOpaque(place) ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
     pixman_image_composite32(op, source, mask, target, area.left - place.rect.left, area.top - place.rect.top, 0, 0,
                              area.left, area.top, RectWidth(area), RectHeight(area));
   }

@@ -90,7 +90,7 @@ void Renderer::Visit(Element& element, const Context& context, DamageList& damag
 }
 
 bool Renderer::Covers(const DisplayItem& item, const RECT& area) const {
-  if (item.place.alpha != 255 || !Contains(item.place.clip, area)) {
+  if (item.place.alpha != kOpaqueAlpha || !Contains(item.place.clip, area)) {
     return false;
   }
   return item.content ? item.content->IsOpaque(item.place) : true;
@@ -106,7 +106,7 @@ void Renderer::DrawItem(const DisplayItem& item, pixman_image_t* target, const R
     item.content->Draw(*item.element, target, place);
     return;
   }
-  const pixman_op_t op = place.alpha == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+  const pixman_op_t op = place.alpha == kOpaqueAlpha ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
   pixman_image_composite32(op, SolidColor(place.color, place.alpha), nullptr, target, 0, 0, 0, 0, place.clip.left,
                            place.clip.top, RectWidth(place.clip), RectHeight(place.clip));
 }
@@ -123,8 +123,8 @@ void Renderer::Draw(pixman_image_t* target, const DamageList& damage) {
       }
     }
     if (!covered) {
-      pixman_image_composite32(PIXMAN_OP_SRC, SolidColor(kBackground, 255), nullptr, target, 0, 0, 0, 0, area.left,
-                               area.top, RectWidth(area), RectHeight(area));
+      pixman_image_composite32(PIXMAN_OP_SRC, SolidColor(kBackground, kOpaqueAlpha), nullptr, target, 0, 0, 0, 0,
+                               area.left, area.top, RectWidth(area), RectHeight(area));
     }
     for (std::size_t i = first; i < items_.size(); ++i) {
       DrawItem(items_[i], target, area);

@@ -13,7 +13,6 @@
 namespace platform::lattice {
 namespace {
 
-constexpr int kGaussianPasses = 3;
 constexpr DWORD kFullAlpha = 255;
 
 LayoutRequest RequestFor(DWORD format, LONG width, LONG height) {
@@ -237,7 +236,7 @@ TextContent::BlurredMask* TextContent::Blurred(LONG radius) {
     std::copy_n(source + static_cast<std::ptrdiff_t>(y) * source_stride, mask_->mask_width,
                 bytes + static_cast<std::ptrdiff_t>(y + radius) * stride + radius);
   }
-  BoxBlur(bytes, width, height, stride, 1, radius, kGaussianPasses);
+  BoxBlur(bytes, width, height, stride, 1, radius, kGaussianBlurPasses);
   blurred.mask = PixmanImage(pixman_image_create_bits(PIXMAN_a8, width, height, blurred.pixels.data(), stride));
   blurred_.push_back(std::move(blurred));
   return &blurred_.back();
