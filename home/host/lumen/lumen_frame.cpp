@@ -11,6 +11,7 @@
 #include "home/host/lumen/lumen_takeover.h"
 #include "home/host/navbar/nav_bar_frame.h"
 #include "home/host/navbar/shell_takeover.h"
+#include "home/host/util/device_lock.h"
 #include "home/host/util/host_module.h"
 #include "home/host/util/settings_keys.h"
 #include "include/home/errors.h"
@@ -32,9 +33,6 @@ namespace {
 
 CLumenFrame* running_frame = nullptr;
 
-constexpr char16_t kSystemStateKey[] = u"System\\State";
-constexpr char16_t kLockValue[] = u"Lock";
-constexpr std::uint32_t kLockedBits = 3;
 constexpr char16_t kFontsKey[] = u"Software\\Zerizozed\\Plaza\\Fonts";
 // In the order of FrameFont.
 constexpr std::array<std::u16string_view, kLumenFontCount> kFontValues = {u"TitleText", u"Text1", u"Text2",
@@ -126,7 +124,7 @@ platform::HRESULT CLumenFrame::Initialize(platform::HWND host_window, ITimerServ
     platform::DWORD lock = 0;
     // A phone that never wrote the value is unlocked.
     if (platform::Succeeded(
-            platform::RegistryGetDWORD(platform::HKEY_LOCAL_MACHINE, kSystemStateKey, kLockValue, &lock))) {
+            platform::RegistryGetDWORD(platform::HKEY_LOCAL_MACHINE, kDeviceLockKey, kDeviceLockValue, &lock))) {
       lock_value_ = lock;
     }
     platform::DWORD flags = 0;
@@ -184,7 +182,7 @@ platform::HRESULT CLumenFrame::CreateLumenForm(platform::HWND host_window) {
   RETURN_IF_FAILED(layout_->Init(screen_width_, screen_height_));
   RETURN_IF_FAILED(CreateFormWindow(host_window));
   RETURN_IF_FAILED(BuildTree());
-  return platform::RegistryNotifyWindow(platform::HKEY_LOCAL_MACHINE, kSystemStateKey, kLockValue, GetFormWindow(),
+  return platform::RegistryNotifyWindow(platform::HKEY_LOCAL_MACHINE, kDeviceLockKey, kDeviceLockValue, GetFormWindow(),
                                         WM_FRAME_LOCK_CHANGED, 0, &lock_watch_);
 }
 
@@ -380,12 +378,11 @@ platform::HRESULT CLumenFrame::SetSoftKey2Text(const char16_t* text) {
 }
 
 bool CLumenFrame::IsDisplayOn() const {
-  constexpr std::uint32_t kLit = kPowerStateOn | kPowerStateBacklightOn;
-  return (power_flags_ & kLit) == kLit;
+  return IsDisplayLit(power_flags_);
 }
 
 bool CLumenFrame::IsLocked() const {
-  return (lock_value_ & kLockedBits) != 0;
+  return IsDeviceLocked(lock_value_);
 }
 
 platform::HRESULT CLumenFrame::RegisterPluginGuid(const platform::CLSID* class_id) {

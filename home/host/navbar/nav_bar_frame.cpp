@@ -1,6 +1,7 @@
 #include "home/host/navbar/nav_bar_frame.h"
 
 #include "home/host/navbar/shell_takeover.h"
+#include "home/host/util/device_lock.h"
 #include "include/home/errors.h"
 #include "platform/base/last_error.h"
 #include "platform/registry/registry_helpers.h"
@@ -10,11 +11,6 @@ namespace home {
 namespace {
 
 CNavBarFrame* running_frame = nullptr;
-
-// HKLM "System\State" "Lock": the device lock; bits 0 and 1 mean locked.
-constexpr char16_t kSystemStateKey[] = u"System\\State";
-constexpr char16_t kLockValue[] = u"Lock";
-constexpr std::uint32_t kLockedBits = 3;
 
 }  // namespace
 
@@ -64,7 +60,7 @@ platform::HRESULT CNavBarFrame::Initialize(platform::HWND host_window, ITimerSer
     platform::DWORD lock = 0;
     // A phone that never wrote the value is unlocked.
     if (platform::Succeeded(
-            platform::RegistryGetDWORD(platform::HKEY_LOCAL_MACHINE, kSystemStateKey, kLockValue, &lock))) {
+            platform::RegistryGetDWORD(platform::HKEY_LOCAL_MACHINE, kDeviceLockKey, kDeviceLockValue, &lock))) {
       lock_value_ = lock;
     }
     result = power_thread_.Start(this);
@@ -127,12 +123,11 @@ platform::HRESULT CNavBarFrame::PostActivatePlugin(const platform::CLSID* class_
 }
 
 bool CNavBarFrame::IsDisplayOn() const {
-  constexpr std::uint32_t kLit = kPowerStateOn | kPowerStateBacklightOn;
-  return (power_flags_ & kLit) == kLit;
+  return IsDisplayLit(power_flags_);
 }
 
 bool CNavBarFrame::IsLocked() const {
-  return (lock_value_ & kLockedBits) != 0;
+  return IsDeviceLocked(lock_value_);
 }
 
 framework::CControl* CNavBarFrame::FindElement(const char16_t* name, const char16_t* class_name) {

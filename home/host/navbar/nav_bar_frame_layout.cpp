@@ -6,6 +6,7 @@
 #include "framework/core/host/perf_sessions.h"
 #include "home/host/navbar/nav_bar_frame.h"
 #include "home/host/navbar/shell_takeover.h"
+#include "home/host/util/device_lock.h"
 #include "home/host/util/display_style.h"
 #include "home/host/util/settings_keys.h"
 #include "platform/base/format.h"
@@ -71,7 +72,7 @@ platform::HRESULT CNavBarFrame::CreateFormWindow(platform::HWND host_window) {
                                                client, 0, this, kCanvasPassThrough));
   form_window_.store(canvas_->GetHostedWindow().Id());
   RETURN_IF_FAILED(canvas_->PassThroughC());
-  return platform::RegistryNotifyWindow(platform::HKEY_LOCAL_MACHINE, u"System\\State", u"Lock", GetFormWindow(),
+  return platform::RegistryNotifyWindow(platform::HKEY_LOCAL_MACHINE, kDeviceLockKey, kDeviceLockValue, GetFormWindow(),
                                         WM_FRAME_LOCK_CHANGED, 0, &lock_watch_);
 }
 
