@@ -14,7 +14,6 @@ using media::IWMPCore;
 using platform::HRESULT;
 using platform::RefPtr;
 
-constexpr std::u16string_view kAuthorAttribute = u"Author";
 constexpr double kSecondsPerMillisecond = 0.001;
 constexpr std::array<std::u16string_view, 5> kControlNames = {u"next", u"previous", u"pause", u"stop",
                                                               u"currentPosition"};
@@ -118,7 +117,8 @@ HRESULT FillItemInfo(IWMPCore* core, std::int32_t index, media::MediaItemInfo* i
   info->index = index;
   RETURN_IF_FAILED(ReadTitle(*media, info));
   platform::Bstr author;
-  CopyCut(platform::Succeeded(media->getItemInfo(kAuthorAttribute, &author)) ? author.View() : u"", info->author);
+  CopyCut(platform::Succeeded(media->getItemInfo(media::kAuthorAttribute, &author)) ? author.View() : u"",
+          info->author);
   ReadItemMetadata(*media, info);
   if (platform::Failed(media->get_duration(&info->duration_seconds))) {
     info->duration_seconds = 0.0;

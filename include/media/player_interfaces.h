@@ -48,6 +48,9 @@ enum class PlayerOpenState : std::int32_t {
   kMediaOpen = 13,
 };
 
+// The item attribute that names the item's artist.
+constexpr std::u16string_view kAuthorAttribute = u"Author";
+
 class IWMPMedia : public platform::IUnknown {
  public:
   static constexpr platform::IID kIid{0x2B11A376, 0x84CF, 0x4FA0, {0x83, 0xB1, 0xE7, 0x0C, 0x5F, 0x57, 0xDA, 0x82}};
@@ -55,7 +58,7 @@ class IWMPMedia : public platform::IUnknown {
   virtual HRESULT get_name(platform::Bstr* name) = 0;
   // Seconds; a failure when the player does not know.
   virtual HRESULT get_duration(double* seconds) = 0;
-  // An attribute of the item, such as "Author"; an empty text when the item has none.
+  // An attribute of the item, such as kAuthorAttribute; an empty text when the item has none.
   virtual HRESULT getItemInfo(std::u16string_view attribute, platform::Bstr* value) = 0;
 
  protected:

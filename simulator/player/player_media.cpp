@@ -12,7 +12,6 @@ using platform::S_OK;
 
 namespace {
 
-constexpr std::u16string_view kAuthorAttribute = u"Author";
 constexpr std::u16string_view kSourcePrefix = u"\\My Documents\\My Music\\";
 constexpr std::u16string_view kSourceSuffix = u".mp3";
 
@@ -43,7 +42,7 @@ HRESULT PlayerMedia::get_duration(double* seconds) {
 }
 
 HRESULT PlayerMedia::getItemInfo(std::u16string_view attribute, platform::Bstr* value) {
-  *value = platform::Bstr::Copy(attribute == kAuthorAttribute ? std::u16string_view(author_) : u"");
+  *value = platform::Bstr::Copy(attribute == media::kAuthorAttribute ? std::u16string_view(author_) : u"");
   return S_OK;
 }
 
