@@ -8,10 +8,6 @@
 namespace framework {
 namespace {
 
-constexpr platform::WORD LowWord(platform::WPARAM value) {
-  return static_cast<platform::WORD>(value & 0xFFFF);
-}
-
 // The 16-bit soft-key values are stored sign-extended.
 constexpr platform::DWORD SignExtended(std::int16_t value) {
   return static_cast<platform::DWORD>(static_cast<std::int32_t>(value));
@@ -36,7 +32,7 @@ platform::LRESULT CForm::OnWindowMessage(platform::HWND /*window*/, platform::UI
   if (message != platform::WM_COMMAND) {
     return result;
   }
-  ControlEvent* event = CommandEvent(LowWord(wparam));
+  ControlEvent* event = CommandEvent(platform::LoWord(static_cast<platform::DWORD>(wparam)));
   if (!event) {
     return result;
   }

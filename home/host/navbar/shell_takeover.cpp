@@ -353,7 +353,7 @@ platform::LRESULT PreTranslateDesktopMessage(CNavBarFrame* frame, platform::HWND
       frame->OnRotate();
       break;
     case platform::WM_ACTIVATE: {
-      const auto state = static_cast<ActivateState>(wparam & 0xFFFF);
+      const auto state = static_cast<ActivateState>(platform::LoWord(static_cast<platform::DWORD>(wparam)));
       if (state != ActivateState::kInactive) {
         framework::BeginHomeScreenMarker(framework::HomeScreenMarker::kActivate);
       }
@@ -378,7 +378,7 @@ platform::LRESULT PreTranslateDesktopMessage(CNavBarFrame* frame, platform::HWND
       }
       break;
     case platform::WM_COMMAND:
-      if ((wparam & 0xFFFF) == kSoftKey2Command) {
+      if (platform::LoWord(static_cast<platform::DWORD>(wparam)) == kSoftKey2Command) {
         return platform::Succeeded(frame->ForwardActionToPlugin(PluginCommand::kSoftKey2)) ? 1 : 0;
       }
       break;
@@ -424,7 +424,7 @@ platform::LRESULT MenuWorkerSubclassProc(platform::HWND window, platform::UINT m
       return 1;
     }
     if (message == platform::WM_HOTKEY) {
-      const auto key = static_cast<platform::WPARAM>((lparam >> kHotKeyShift) & 0xFFFF);
+      const auto key = static_cast<platform::WPARAM>(platform::HiWord(static_cast<platform::DWORD>(lparam)));
       const bool up = (lparam & kHotKeyUpBit) != 0;
       if (key == platform::VK_F3 && !up && platform::Succeeded(frame->ForwardActionToPlugin(PluginCommand::kTalk))) {
         return 1;
@@ -433,7 +433,7 @@ platform::LRESULT MenuWorkerSubclassProc(platform::HWND window, platform::UINT m
         frame->NavBar()->OnHomeOrEndKey(platform::VK_LWIN);
       }
     }
-    if (message == platform::WM_COMMAND && (wparam & 0xFFFF) == kSoftKey2Command) {
+    if (message == platform::WM_COMMAND && platform::LoWord(static_cast<platform::DWORD>(wparam)) == kSoftKey2Command) {
       frame->ForwardActionToPlugin(PluginCommand::kSoftKey2);
       return 1;
     }

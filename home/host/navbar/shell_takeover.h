@@ -26,7 +26,6 @@ constexpr char16_t kTodaySoftKey2Key[] = u"Software\\Zerizozed\\Today\\Keys\\113
 constexpr platform::UINT kShellHomeKeyMessage = 0x8008;
 // WM_HOTKEY: the key is in the high word of lParam, with this bit on its release.
 constexpr platform::LPARAM kHotKeyUpBit = 0x1000;
-constexpr unsigned kHotKeyShift = 16;
 
 // Steps in order, stopping at the first failure: E_POINTER when a shell window is missing; the settings'
 // "SK1TEXT" or "SK1URL" missing fails too (the shell's soft key 1 is saved by then).
