@@ -1,5 +1,6 @@
 #include "home/host/lumen/lumen_layout.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -58,6 +59,9 @@ constexpr int kTitleHeight = 20;
 constexpr int kLineInset = 55;
 constexpr int kLine2Height = 22;
 constexpr int kLine1BackgroundHeight = 70;
+// The texts on the text panel start this far into it, clear of the icon column and the glass edge
+// beside it (the x the landscape lines have); a text placed further left keeps its right edge.
+constexpr int kClearOfColumnX = 30;
 constexpr int kStatusLeftX = 5;
 constexpr int kStatusLeftInset = 103;
 constexpr int kStatusRightInset = 95;
@@ -88,6 +92,13 @@ struct Frame {
   int h;   // height below the status bar
   int we;  // width rounded up to even
 };
+
+LumenRect ClearOfColumn(LumenRect rect) {
+  const int right = rect.x + rect.width;
+  rect.x = std::max(rect.x, kClearOfColumnX);
+  rect.width = right - rect.x;
+  return rect;
+}
 
 class PathBuilder {
  public:
@@ -144,20 +155,11 @@ LumenPageMetrics PageMetrics(const Frame& f, bool clock) {
   const int y2 = y1 + o.line2_gap;
   LumenPageMetrics m;
   m.tile_size = {f.we, f.h};
-  m.title = {kWhite,
-             FrameFont::kTitle,
-             {o.title_x, title_top, f.w - kTitleInset, kTitleHeight},
-             kTransparent,
-             kTextSingleLine};
-  m.line1 = {kWhite,
-             FrameFont::kTextLine1,
-             {o.line_x, y1, f.w - kLineInset, o.line1_height},
-             kTransparent,
-             kTextPassedOn | kTextSingleLine | kTextVerticallyCentred};
-  m.line2 = {kWhite,
-             FrameFont::kTextLine2,
-             {o.line_x, y2, f.w - kLineInset, kLine2Height},
-             kTransparent,
+  m.title = {kWhite, FrameFont::kTitle, ClearOfColumn({o.title_x, title_top, f.w - kTitleInset, kTitleHeight}),
+             kTransparent, kTextSingleLine};
+  m.line1 = {kWhite, FrameFont::kTextLine1, ClearOfColumn({o.line_x, y1, f.w - kLineInset, o.line1_height}),
+             kTransparent, kTextPassedOn | kTextSingleLine | kTextVerticallyCentred};
+  m.line2 = {kWhite, FrameFont::kTextLine2, ClearOfColumn({o.line_x, y2, f.w - kLineInset, kLine2Height}), kTransparent,
              kTextPassedOn | kTextSingleLine | kTextVerticallyCentred};
   m.line1_background_opacity = kOpaque;
   m.line1_background_rect = {0, title_top, f.w - kLineInset, kLine1BackgroundHeight};
@@ -172,7 +174,7 @@ LumenPageMetrics PageMetrics(const Frame& f, bool clock) {
       clock ? LumenRect{kTextPanelLeft, f.h - band, f.w - kTextPanelInset, band}
             : LumenRect{kTextPanelLeft, f.h - band - kGlowExtra, f.w - kTextPanelInset, band + kGlowExtra};
   m.text_panel_frame_image = clock ? FrameLayer::kTextPanelNoIndicators : FrameLayer::kTextPanel;
-  m.line2_icon_rect = {o.line_x, y2, kLine2Height, kLine2Height};
+  m.line2_icon_rect = {m.line2.rect.x, y2, kLine2Height, kLine2Height};
   m.line2_icon_gap = 5;
   m.slide_from_left_x = 29 - f.we;
   m.slide_from_right_x = f.we + 1;
@@ -213,8 +215,8 @@ platform::HRESULT FillClock(const Frame& f, const PathBuilder& paths, const Lume
   m->date_text = ClockText({centre + kDateGap, o.text_top, date_width, o.text_height}, kOpaque, kTextRightAligned);
   m->day_of_week_text = ClockText({}, kTransparent, 0);
   m->am_pm_text = ClockText({right_x, o.am_pm_top, kAmPmWidth, kAmPmHeight}, kTransparent, kTextBottomAligned);
-  m->wifi_text =
-      ClockText({o.text_x, o.wifi_top, f.w - kWifiInset, kTitleHeight}, kOpaque, kTextPassedOn | kTextSingleLine);
+  m->wifi_text = ClockText(ClearOfColumn({o.text_x, o.wifi_top, f.w - kWifiInset, kTitleHeight}), kOpaque,
+                           kTextPassedOn | kTextSingleLine);
   RETURN_IF_FAILED(paths.Build(u"\\Lumen_clock_%d_large.png", {}, &m->digit_image));
   RETURN_IF_FAILED(paths.Build(u"\\Lumen_clock_0_faded.png", {}, &m->blank_digit_image));
   RETURN_IF_FAILED(paths.Build(u"\\Lumen_clock_HHMMSeparator.png", {}, &m->separator_image));

@@ -81,14 +81,36 @@ TEST(LumenLayoutTest, OddWidthRoundsTheTileUp) {
 TEST(LumenLayoutTest, ClockTileDiffersFromThePageTile) {
   const CLumenLayout layout = Made(240, 320);
   const LumenSections& s = layout.Sections();
-  EXPECT_EQ(s.page_tile.title.rect, (LumenRect{15, 20, 155, 20}));
+  EXPECT_EQ(s.page_tile.title.rect, (LumenRect{30, 20, 140, 20}));
   EXPECT_EQ(s.clock_tile.title.rect.y, 5);
-  EXPECT_EQ(s.page_tile.line2.rect, (LumenRect{25, 69, 185, 22}));
+  EXPECT_EQ(s.page_tile.line2.rect, (LumenRect{30, 69, 180, 22}));
   EXPECT_EQ(s.page_tile.text_panel_rect, (LumenRect{26, 144, 216, 105}));
   EXPECT_EQ(s.clock_tile.text_panel_rect, (LumenRect{26, 159, 216, 90}));
   EXPECT_EQ(s.page_tile.text_panel_frame_image, FrameLayer::kTextPanel);
   EXPECT_EQ(s.clock_tile.text_panel_frame_image, FrameLayer::kTextPanelNoIndicators);
   EXPECT_EQ(s.clock.clock_rect, (LumenRect{0, 0, 216, 105}));
+}
+
+// The texts lie on the text panel, right of the flat part of the icon column and the glass beside it, and
+// the title ends before the page arrows.
+TEST(LumenLayoutTest, TextsClearTheIconColumnAndTheArrows) {
+  constexpr int kGlassMargin = 7;  // how far the glass reaches right of the icons
+  for (const auto& [width, height] : {std::pair{240, 320}, std::pair{320, 240}}) {
+    SCOPED_TRACE(width);
+    const CLumenLayout layout = Made(width, height);
+    const LumenSections& s = layout.Sections();
+    const int glass_edge = s.panel.flat_icon_x + s.panel.icon_height + kGlassMargin;
+    const LumenPageMetrics& page = s.page_tile;
+    const std::array texts{std::pair{"title", page.title.rect}, std::pair{"line 1", page.line1.rect},
+                           std::pair{"line 2", page.line2.rect}, std::pair{"line 2 icon", page.line2_icon_rect},
+                           std::pair{"Wi-Fi", s.clock.wifi_text.rect}};
+    for (const auto& [name, rect] : texts) {
+      EXPECT_GT(page.text_panel_rect.x + rect.x, glass_edge) << name;
+    }
+    const LumenScreenEntry* entry = FindLumenScreenEntry(width, height);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_LE(page.text_panel_rect.x + page.title.rect.x + page.title.rect.width, entry->left.rect.x);
+  }
 }
 
 TEST(LumenLayoutTest, SectionsCopyWholeOrNotAtAll) {
