@@ -59,8 +59,10 @@ ICON_STATES = (
     ("normal", {"selected": False, "pulse": False, "badge": False}),
     ("new", {"selected": False, "pulse": False, "badge": True}),
 )
-# Pictures of pages: a card that fills the space above the text panel, tinted in turn by these grounds.
-PICTURE = (208, 144)
+# Pictures of pages: a card that fits the space above the text panel at either screen (a page shows a
+# picture that fits at its own size, so it must be no taller than the 82 pixels landscape leaves), tinted
+# in turn by these grounds.
+PICTURE = (204, 82)
 PICTURE_GROUNDS = (("#2A5C86", "#0F2238"), ("#2D6B73", "#0E2428"), ("#4A4F86", "#161A36"), ("#6A5078", "#221629"))
 # Small images (line 2 icons, the clock's alarm and Wi-Fi): icons drawn at twice their size.
 SMALL_IMAGE = 44

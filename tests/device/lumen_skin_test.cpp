@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "home/host/lumen/lumen_layout.h"
+#include "home/host/util/picture_fit.h"
 #include "platform/base/utf.h"
 #include "platform/files/device_path.h"
 #include "platform/graphics/font_configuration.h"
@@ -224,6 +225,39 @@ TEST_F(LumenSkinTest, TheSettingsNameInstalledImagesAndKnownFonts) {
   const auto state = written.find({R"(HKLM\System\State\Shell\Values)", "C0030001"});
   ASSERT_NE(state, written.end());
   EXPECT_NE(std::stoul(state->second, nullptr, 0), 0U);
+}
+
+// A page shows its picture at its own size when it fits the tile, so every page picture the settings
+// name must fit above the text panel at both screens: one that reaches below would lie under the texts.
+TEST_F(LumenSkinTest, PagePicturesFitAboveTheTextPanel) {
+  const Written written = Replay(InstalledText("simulator/lumen.script"));
+  std::vector<std::string> pictures{"Plaza_MyPhotos_DRM.png"};
+  for (const auto& [where, value] : written) {
+    for (const std::string& file : Split(value)) {
+      if (file.starts_with("Lumen_picture_")) {
+        pictures.push_back(file);
+      }
+    }
+  }
+  ASSERT_GT(pictures.size(), 1U);
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(screen.width);
+    CLumenLayout layout;
+    ASSERT_EQ(layout.Init(LumenScreen{screen.width, screen.height, kShellBar, kShellBar}, kWindows), platform::S_OK);
+    const LumenPageMetrics& m = layout.Sections().page_tile;
+    for (const std::string& file : pictures) {
+      const std::optional<platform::PictureHeader> header = Header(platform::Utf8ToUtf16(file));
+      ASSERT_TRUE(header) << file;
+      FittedRect fitted;
+      ASSERT_EQ(
+          FitRect({header->width, header->height},
+                  static_cast<platform::DWORD>(m.picture_rect.width - m.picture_left_margin - m.picture_right_margin),
+                  static_cast<platform::DWORD>(m.picture_rect.height),
+                  static_cast<platform::DWORD>(m.text_panel_rect.height), FitPlacement::kAboveMargin, &fitted),
+          platform::S_OK);
+      EXPECT_LE(fitted.y + fitted.height, m.text_panel_rect.y) << file;
+    }
+  }
 }
 
 }  // namespace
