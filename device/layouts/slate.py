@@ -182,11 +182,12 @@ def condensed_page(screen, kind):
     name_left = MARGIN + ICON + MARGIN
     children = [image("Icon", MARGIN, icon_top, ICON, ICON)]
     if kind == "clock":
-        # The clock's row: time, short date and the operator, each in its own column.
+        # The clock's row: time, short date and the operator, each in its own column; the time's is wide
+        # enough for "12:55 PM".
         status = w - name_left - MARGIN
         children += [
-            text(screen, "Text 2", name_left, 0, 64, ROW_HEIGHT, 10, FontStyle="Bold"),
-            text(screen, "Text 5", name_left + 68, 0, 76, ROW_HEIGHT, 8, TEXT_SECONDARY),
+            text(screen, "Text 2", name_left, 0, 72, ROW_HEIGHT, 10, FontStyle="Bold"),
+            text(screen, "Text 5", name_left + 76, 0, 68, ROW_HEIGHT, 8, TEXT_SECONDARY),
             text(screen, "Text 1", name_left + 148, 0, status - 148, ROW_HEIGHT, 8, TEXT_SECONDARY,
                  HorizontalAlignment="Right"),
         ]
