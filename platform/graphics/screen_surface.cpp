@@ -17,7 +17,9 @@ constexpr std::uint32_t kBlack = 0xFF000000u;
 
 struct Screen {
   std::mutex mutex;
-  std::shared_ptr<ScreenPixels> pixels = std::make_shared<ScreenPixels>(kDefaultScreenWidth, kDefaultScreenHeight);
+  // Made at the first look unless a size was set first, so that a phone that sets its size at boot never
+  // fills a default screen only to drop it.
+  std::shared_ptr<ScreenPixels> pixels;
   std::atomic<int> dpi{kDefaultDpi};
 };
 
@@ -73,6 +75,9 @@ std::vector<RECT> ScreenPixels::TakeDamage() {
 std::shared_ptr<ScreenPixels> CurrentScreenPixels() {
   auto& screen = TheScreen();
   std::lock_guard lock(screen.mutex);
+  if (!screen.pixels) {
+    screen.pixels = std::make_shared<ScreenPixels>(kDefaultScreenWidth, kDefaultScreenHeight);
+  }
   return screen.pixels;
 }
 
