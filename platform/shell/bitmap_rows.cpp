@@ -6,9 +6,10 @@ namespace platform {
 namespace {
 
 constexpr std::uint32_t kAlphaShift = 24;
-constexpr std::uint32_t kOpaque = 0xFF;
 constexpr std::uint32_t kChannelMask = 0xFF;
 constexpr std::uint32_t kChannelBits = 8;
+constexpr std::uint32_t kRedBlueMask = 0x00FF00FF;
+constexpr std::uint32_t kGreenMask = 0x0000FF00;
 
 }  // namespace
 
@@ -32,17 +33,14 @@ HRESULT CompactBitmapRows(std::span<std::uint8_t> rows, std::uint32_t bits_per_r
 }
 
 void PremultiplyPixels(std::span<std::uint32_t> pixels) {
+  // Each channel becomes channel * (alpha + 1) / 256, which leaves opaque pixels as they are. Red and blue
+  // are scaled together: their products cannot reach each other's bits. No branch, so the loop vectorises.
   for (std::uint32_t& pixel : pixels) {
     const std::uint32_t alpha = pixel >> kAlphaShift;
-    if (alpha == kOpaque) {
-      continue;
-    }
-    std::uint32_t result = alpha << kAlphaShift;
-    for (std::uint32_t shift = 0; shift < kAlphaShift; shift += kChannelBits) {
-      const std::uint32_t channel = (pixel >> shift) & kChannelMask;
-      result |= ((channel * (alpha + 1)) >> kChannelBits) << shift;
-    }
-    pixel = result;
+    const std::uint32_t scale = alpha + 1;
+    const std::uint32_t red_blue = (((pixel & kRedBlueMask) * scale) >> kChannelBits) & kRedBlueMask;
+    const std::uint32_t green = (((pixel >> kChannelBits) & kChannelMask) * scale) & kGreenMask;
+    pixel = (alpha << kAlphaShift) | red_blue | green;
   }
 }
 
