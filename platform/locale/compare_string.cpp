@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -18,6 +19,30 @@ std::string Folded(std::u16string_view text) {
   return folded ? std::string(folded.get()) : std::string();
 }
 
+constexpr char16_t kFirstNonAscii = 0x80;
+constexpr char16_t kCaseBit = 0x20;
+
+bool IsAscii(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit < kFirstNonAscii; });
+}
+
+char16_t FoldedAscii(char16_t unit) {
+  return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit | kCaseBit) : unit;
+}
+
+// The order of the folded texts when both are ASCII, where folding changes only the capitals; no copy.
+int CompareAsciiIgnoringCase(std::u16string_view first, std::u16string_view second) {
+  const std::size_t common = std::min(first.size(), second.size());
+  for (std::size_t index = 0; index < common; ++index) {
+    const char16_t a = FoldedAscii(first[index]);
+    const char16_t b = FoldedAscii(second[index]);
+    if (a != b) {
+      return a < b ? -1 : 1;
+    }
+  }
+  return first.size() == second.size() ? 0 : (first.size() < second.size() ? -1 : 1);
+}
+
 }  // namespace
 
 int CompareString(LCID /*locale*/, DWORD flags, std::u16string_view first, std::u16string_view second) {
@@ -26,8 +51,14 @@ int CompareString(LCID /*locale*/, DWORD flags, std::u16string_view first, std::
     return 0;
   }
   // UTF-8 orders like the code points it encodes.
-  const int order = (flags & NORM_IGNORECASE) ? Folded(first).compare(Folded(second))
-                                              : Utf16ToUtf8(first).compare(Utf16ToUtf8(second));
+  int order = 0;
+  if ((flags & NORM_IGNORECASE) == 0) {
+    order = Utf16ToUtf8(first).compare(Utf16ToUtf8(second));
+  } else if (IsAscii(first) && IsAscii(second)) {
+    order = CompareAsciiIgnoringCase(first, second);
+  } else {
+    order = Folded(first).compare(Folded(second));
+  }
   if (order < 0) {
     return CSTR_LESS_THAN;
   }

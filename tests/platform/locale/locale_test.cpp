@@ -59,6 +59,10 @@ TEST_F(Locale, ComparesWithAndWithoutCase) {
       {u"True", u"tru", NORM_IGNORECASE, CSTR_GREATER_THAN},
       {u"", u"", 0, CSTR_EQUAL},
       {u"\u00C9T\u00C9", u"\u00E9t\u00E9", NORM_IGNORECASE, CSTR_EQUAL},
+      // Folding lowers the capitals: signs between the two alphabets sort below every folded letter.
+      {u"_", u"A", NORM_IGNORECASE, CSTR_LESS_THAN},
+      {u"Tab[", u"TABz", NORM_IGNORECASE, CSTR_LESS_THAN},
+      {u"e", u"\u00C9", NORM_IGNORECASE, CSTR_LESS_THAN},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(CompareString(LOCALE_SYSTEM_DEFAULT, test.flags, test.first, test.second), test.expected);
