@@ -33,12 +33,6 @@ void PostHomeState(HomeState state) {
   platform::PostMessage(platform::GetDesktopWindow(), MSG_DESKTOP_HOME_STATE, static_cast<platform::WPARAM>(state), 0);
 }
 
-platform::HRESULT OpenKey(std::u16string_view path, framework::ScopedRegistryKey* key) {
-  const platform::LONG error =
-      platform::RegCreateKeyEx(platform::HKEY_LOCAL_MACHINE, path, 0, platform::KEY_ALL_ACCESS, key->Put(), nullptr);
-  return platform::HRESULT_FROM_WIN32(static_cast<platform::DWORD>(error));
-}
-
 // Makes the host's windows forget it, so that whatever becomes of them never reaches it.
 void DetachWindows(const CTodayItemHost& host) {
   for (const platform::HWND window : {host.item_window, host.host_window}) {
@@ -78,8 +72,8 @@ platform::HRESULT CreateWindows(CTodayItemHost* host, platform::HWND parent) {
 platform::HRESULT CTodayItemHost::Initialize(platform::HMODULE owner) {
   framework::ScopedRegistryKey settings;
   framework::ScopedRegistryKey defaults;
-  RETURN_IF_FAILED(OpenKey(kSettingsKey, &settings));
-  RETURN_IF_FAILED(OpenKey(kDefaultSettingsKey, &defaults));
+  RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(platform::HKEY_LOCAL_MACHINE, kSettingsKey, &settings));
+  RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(platform::HKEY_LOCAL_MACHINE, kDefaultSettingsKey, &defaults));
   platform::HRESULT result =
       InitializeFromRegKey(settings.Get(), kExtensibilityXmlValue, defaults.Get(), settings.Get());
   if (platform::Succeeded(result)) {

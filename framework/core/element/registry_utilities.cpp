@@ -63,6 +63,12 @@ platform::HRESULT RegSetStringOrDword(platform::HKEY key, std::u16string_view na
   return platform::HRESULT_FROM_WIN32(static_cast<platform::DWORD>(error));
 }
 
+platform::HRESULT RegCreateKeyWithFullAccess(platform::HKEY parent, std::u16string_view path, ScopedRegistryKey* key) {
+  const platform::LONG error = platform::RegCreateKeyEx(parent, path, platform::REG_OPTION_NON_VOLATILE,
+                                                        platform::KEY_ALL_ACCESS, key->Put(), nullptr);
+  return platform::HRESULT_FROM_WIN32(static_cast<platform::DWORD>(error));
+}
+
 platform::HRESULT RegRecreateKey(platform::HKEY root, std::u16string_view path, platform::HKEY* key) {
   static_cast<void>(RegDeleteTree(root, path));
   const platform::LONG error =

@@ -38,6 +38,9 @@ class ScopedRegistryKey {
 platform::HRESULT RegSetStringOrDword(platform::HKEY key, std::u16string_view name, platform::DWORD type,
                                       const void* data);
 
+// Opens parent\path with full access into `key`, creating what is missing.
+platform::HRESULT RegCreateKeyWithFullAccess(platform::HKEY parent, std::u16string_view path, ScopedRegistryKey* key);
+
 // Deletes root\path with everything below it (a missing key is fine) and creates it again, empty, with
 // full access. The caller closes `*key`.
 platform::HRESULT RegRecreateKey(platform::HKEY root, std::u16string_view path, platform::HKEY* key);

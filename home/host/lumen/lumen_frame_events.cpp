@@ -28,13 +28,6 @@ platform::LRESULT Answer(platform::HRESULT result) {
   return platform::Succeeded(result) ? 1 : 0;
 }
 
-platform::HRESULT CreateKey(platform::HKEY parent, std::u16string_view name, framework::ScopedRegistryKey* key) {
-  const platform::LONG result =
-      platform::RegCreateKeyEx(parent, name, 0, platform::KEY_ALL_ACCESS, key->Put(), nullptr);
-  return result == platform::ERROR_SUCCESS ? platform::S_OK
-                                           : platform::HRESULT_FROM_WIN32(static_cast<platform::DWORD>(result));
-}
-
 }  // namespace
 
 platform::LRESULT CLumenFrame::LumenFormWndProc(platform::HWND window, platform::UINT message, platform::WPARAM wparam,
@@ -294,19 +287,19 @@ platform::HRESULT CLumenFrame::PublishQaState() {
   RETURN_IF_FAILED(platform::RegistrySetDWORD(qa.Get(), {}, u"ActivePlugin", static_cast<platform::DWORD>(current_)));
   if (panel_) {
     framework::ScopedRegistryKey nav_bar;
-    RETURN_IF_FAILED(CreateKey(qa.Get(), kNavBarKey, &nav_bar));
+    RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(qa.Get(), kNavBarKey, &nav_bar));
     RETURN_IF_FAILED(panel_->PublishQaState(nav_bar.Get()));
   }
   if (status_bar_) {
     framework::ScopedRegistryKey bar;
-    RETURN_IF_FAILED(CreateKey(qa.Get(), kStatusBarKey, &bar));
+    RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(qa.Get(), kStatusBarKey, &bar));
     RETURN_IF_FAILED(status_bar_->PublishQaState(bar.Get()));
   }
   for (int index = 0; index < plugin_count_; ++index) {
     std::array<char16_t, kKeyNameChars> name{};
     RETURN_IF_FAILED(platform::StringCchPrintf(name, u"%d", index));
     framework::ScopedRegistryKey plugin_key;
-    RETURN_IF_FAILED(CreateKey(qa.Get(), name.data(), &plugin_key));
+    RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(qa.Get(), name.data(), &plugin_key));
     platform::RefPtr<IPlugin> plugin;
     RETURN_IF_FAILED(GetPlugin(index, &plugin));
     RETURN_IF_FAILED(plugin->SaveState(plugin_key.Get()));

@@ -18,13 +18,6 @@ constexpr char16_t kIconPrefix[] = u"Icon";
 constexpr std::size_t kKeyPathChars = 260;
 constexpr platform::DWORD kNoActivePlugin = 0xFFFFFFFF;
 
-platform::HRESULT CreateKey(platform::HKEY parent, std::u16string_view path, framework::ScopedRegistryKey* key) {
-  const platform::LONG result =
-      platform::RegCreateKeyEx(parent, path, 0, platform::KEY_ALL_ACCESS, key->Put(), nullptr);
-  return result == platform::ERROR_SUCCESS ? platform::S_OK
-                                           : platform::HRESULT_FROM_WIN32(static_cast<platform::DWORD>(result));
-}
-
 }  // namespace
 
 platform::HRESULT CNavBarFrame::PublishQaState() {
@@ -35,15 +28,15 @@ platform::HRESULT CNavBarFrame::PublishQaState() {
   }
   platform::RegDeleteKey(platform::HKEY_LOCAL_MACHINE, kQaKey);
   framework::ScopedRegistryKey qa;
-  RETURN_IF_FAILED(CreateKey(platform::HKEY_LOCAL_MACHINE, kQaKey, &qa));
+  RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(platform::HKEY_LOCAL_MACHINE, kQaKey, &qa));
   framework::ScopedRegistryKey nav_bar;
-  RETURN_IF_FAILED(CreateKey(qa.Get(), kNavBarKey, &nav_bar));
+  RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(qa.Get(), kNavBarKey, &nav_bar));
   RETURN_IF_FAILED(platform::RegistrySetDWORD(qa.Get(), {}, u"PluginCount", static_cast<platform::DWORD>(count)));
   RETURN_IF_FAILED(platform::RegistrySetDWORD(qa.Get(), {}, u"ActivePlugin",
                                               active < 0 ? kNoActivePlugin : static_cast<platform::DWORD>(active)));
   RETURN_IF_FAILED(platform::RegistrySetDWORD(nav_bar.Get(), {}, u"IconCount", static_cast<platform::DWORD>(count)));
   framework::ScopedRegistryKey panel;
-  RETURN_IF_FAILED(CreateKey(nav_bar.Get(), kSelectionPanelKey, &panel));
+  RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(nav_bar.Get(), kSelectionPanelKey, &panel));
   const int docked = NavBar() ? NavBar()->GetDockedCount() : 0;
   RETURN_IF_FAILED(
       platform::RegistrySetDWORD(qa.Get(), {}, u"DockedPluginCount", static_cast<platform::DWORD>(docked)));
@@ -56,7 +49,7 @@ platform::HRESULT CNavBarFrame::PublishQaState() {
   RETURN_IF_FAILED(platform::StringCchPrintf(path, u"%s\\%s", kQaKey, background->GetName()));
   RETURN_IF_FAILED(background->SetRegistryKeyPath(path.data()));
   framework::ScopedRegistryKey background_key;
-  RETURN_IF_FAILED(CreateKey(platform::HKEY_LOCAL_MACHINE, path.data(), &background_key));
+  RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(platform::HKEY_LOCAL_MACHINE, path.data(), &background_key));
   RETURN_IF_FAILED(background->SaveToRegistry(background_key.Get(), {}, true));
 
   if (NavBar()) {
@@ -67,13 +60,13 @@ platform::HRESULT CNavBarFrame::PublishQaState() {
     std::array<char16_t, kKeyPathChars> name{};
     RETURN_IF_FAILED(platform::StringCchPrintf(name, u"%d", index));
     framework::ScopedRegistryKey plugin_key;
-    RETURN_IF_FAILED(CreateKey(qa.Get(), name.data(), &plugin_key));
+    RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(qa.Get(), name.data(), &plugin_key));
     platform::RefPtr<IPlugin> plugin;
     RETURN_IF_FAILED(GetPlugin(index, &plugin));
     RETURN_IF_FAILED(plugin->SaveState(plugin_key.Get()));
   }
   framework::ScopedRegistryKey onb;
-  RETURN_IF_FAILED(CreateKey(qa.Get(), u"ONB", &onb));
+  RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(qa.Get(), u"ONB", &onb));
   for (const char16_t* value : {u"Visible", u"LeftTextVisible", u"RightTextVisible"}) {
     RETURN_IF_FAILED(platform::RegistrySetDWORD(onb.Get(), {}, value, 0));
   }

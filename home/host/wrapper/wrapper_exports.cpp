@@ -17,12 +17,6 @@ namespace {
 // Present once the configuration was imported.
 constexpr char16_t kImagesKey[] = u"Software\\Zerizozed\\Plaza\\Plaza\\Images";
 
-platform::HRESULT CreateKey(std::u16string_view path, framework::ScopedRegistryKey* key) {
-  const platform::LONG error =
-      platform::RegCreateKeyEx(platform::HKEY_LOCAL_MACHINE, path, 0, platform::KEY_ALL_ACCESS, key->Put(), nullptr);
-  return platform::HRESULT_FROM_WIN32(static_cast<platform::DWORD>(error));
-}
-
 bool IsImported() {
   framework::ScopedRegistryKey images;
   return platform::RegOpenKeyEx(platform::HKEY_LOCAL_MACHINE, kImagesKey, platform::KEY_READ, images.Put()) ==
@@ -32,8 +26,8 @@ bool IsImported() {
 platform::HRESULT ImportConfiguration() {
   framework::ScopedRegistryKey settings;
   framework::ScopedRegistryKey defaults;
-  RETURN_IF_FAILED(CreateKey(kSettingsKey, &settings));
-  RETURN_IF_FAILED(CreateKey(kDefaultSettingsKey, &defaults));
+  RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(platform::HKEY_LOCAL_MACHINE, kSettingsKey, &settings));
+  RETURN_IF_FAILED(framework::RegCreateKeyWithFullAccess(platform::HKEY_LOCAL_MACHINE, kDefaultSettingsKey, &defaults));
   if (platform::Failed(InitializeFromRegKey(settings.Get(), kExtensibilityXmlValue, defaults.Get(), settings.Get()))) {
     RETURN_IF_FAILED(InitializeFromRegKey(defaults.Get(), kDefaultXmlValue, defaults.Get(), settings.Get()));
   }
