@@ -120,11 +120,6 @@ COLORREF SetTextColor(HDC context, COLORREF color) {
   return object ? std::exchange(object->text_color, color) : CLR_INVALID;
 }
 
-COLORREF SetBkColor(HDC context, COLORREF color) {
-  const auto object = FindOrFail(context);
-  return object ? std::exchange(object->background_color, color) : CLR_INVALID;
-}
-
 int SetBkMode(HDC context, int mode) {
   const auto object = FindOrFail(context);
   if (!object) {

@@ -38,7 +38,6 @@ constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 // Each returns the previous value, or CLR_INVALID (0 for the mode) on failure.
 COLORREF SetTextColor(HDC context, COLORREF color);
-COLORREF SetBkColor(HDC context, COLORREF color);
 int SetBkMode(HDC context, int mode);
 
 // The screen's context for a null window; otherwise a context over the window's client area, where the

@@ -102,8 +102,4 @@ HRESULT PimNotFound() {
   return HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
 }
 
-HRESULT RegisterPimClasses() {
-  return ServeApplication();
-}
-
 }  // namespace platform

@@ -21,10 +21,6 @@ HRESULT OpenPimStore(const std::filesystem::path& data_folder);
 // Back to an empty store in memory.
 void ClosePimStore();
 
-// Serves the application class again after a test revoked it; it is served from the start. E_FAIL when it
-// is served already.
-HRESULT RegisterPimClasses();
-
 // The record's oid is not read; the new one is given back. E_INVALIDARG for a contact without a name, an
 // appointment that ends before it starts or has a busy status outside kBusyStatusFree..kBusyStatusOutOfOffice.
 HRESULT AddContact(const pim::ContactRecord& contact, CEOID* oid);

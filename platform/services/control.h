@@ -22,8 +22,6 @@ struct ServiceSetup {
 
 // Sets the service `name` up; replaces an earlier setup.
 void SetUpService(std::u16string_view name, const ServiceSetup& setup);
-// Whether the service `name` runs now.
-bool IsServiceRunning(std::u16string_view name);
 
 struct ServiceRequest {
   std::u16string service;

@@ -87,10 +87,6 @@ void SetUpService(std::u16string_view name, const ServiceSetup& setup) {
   state.services.insert_or_assign(std::u16string(name), setup);
 }
 
-bool IsServiceRunning(std::u16string_view name) {
-  return ServiceRuns(name);
-}
-
 std::vector<ServiceRequest> GetServiceRequests() {
   ServiceState& state = State();
   const std::lock_guard hold(state.lock);

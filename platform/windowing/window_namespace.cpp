@@ -35,10 +35,6 @@ std::optional<std::u16string> RemoteClassName(HWND window) {
   return found == TheNamespace().remote.end() ? std::nullopt : std::optional(found->second.class_name);
 }
 
-bool HasRemoteWindows() {
-  return !TheNamespace().remote.empty();
-}
-
 std::span<const HWND> RemoteChildren(HWND parent) {
   const auto found = TheNamespace().remote_children.find(parent);
   return found == TheNamespace().remote_children.end() ? std::span<const HWND>() : std::span(found->second);

@@ -35,7 +35,6 @@ void ShareWindowRemoved(HWND window);
 // A live window of another process.
 bool IsRemoteWindow(HWND window);
 std::optional<std::u16string> RemoteClassName(HWND window);
-bool HasRemoteWindows();
 // The windows of other processes created under `parent` (null: their top-level windows), front first;
 // valid while the lock is held.
 std::span<const HWND> RemoteChildren(HWND parent);
