@@ -66,6 +66,8 @@ class CGridLayout {
   int GetFocusIndex() const { return focus_; }
   void SetHorizontalWrapAround(bool wrap) { horizontal_wrap_ = wrap; }
   void SetVerticalWrapAround(bool wrap) { vertical_wrap_ = wrap; }
+  bool GetHorizontalWrapAround() const { return horizontal_wrap_; }
+  bool GetVerticalWrapAround() const { return vertical_wrap_; }
   void SetElement(platform::ILatticeElement* element) { element_ = element; }
   void SetOwner(CGridView* owner) { owner_ = owner; }
   // Where the platform classes the key as linear, up and down walk through every item in index order,
@@ -86,6 +88,7 @@ class CGridLayout {
   virtual bool IsScrolling() const { return false; }
   virtual bool IsFlicking() const { return false; }
   virtual bool IsPanning() const { return false; }
+  bool IsIdle() const { return !IsScrolling(); }
   // One frame of a running scroll animation: `moved` tells whether the content moved, `continuing`
   // whether frames are still wanted. Answers whether it is still running; nothing written when it was
   // not running.

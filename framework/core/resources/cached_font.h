@@ -46,6 +46,7 @@ class CCachedFont final : public CRefCounted {
   std::uint32_t GetStyle() const { return style_; }
   void SetStyle(std::uint32_t style) { style_ = style; }
   std::uint32_t GetQuality() const { return quality_; }
+  void SetQuality(std::uint32_t quality) { quality_ = quality; }
 
   // Borrowed by text content while the font lives; null until Create succeeded.
   platform::HFONT GetFontHandle() const { return font_; }
