@@ -89,11 +89,14 @@ def pages_page(screen, name):
     w, h = screen.form_width, band_height(screen)
     panel_left = MARGIN + 56
     line_height = 18
-    lines = min(6, (h - 52) // line_height)
+    lines = 6
+    # Where fewer rows fit (landscape), lines 4 to 6 take the rows of lines 1 to 3: the style writes a
+    # page's texts either to the first three lines or, for its message pages, to the last three.
+    rows = min(lines, (h - 52) // line_height)
     panel_width = w - panel_left - MARGIN
     # The style slides the panel in to x 0, so it spans the page and its lines keep the margin.
-    panel = layer("TextPanel", 0, 44, w, lines * line_height,
-                  *[text(screen, f"Text {n}", panel_left, (n - 1) * line_height, panel_width, line_height,
+    panel = layer("TextPanel", 0, 44, w, rows * line_height,
+                  *[text(screen, f"Text {n}", panel_left, (n - 1) % rows * line_height, panel_width, line_height,
                          9 if n == 1 else 8, TEXT_PRIMARY if n == 1 else TEXT_SECONDARY)
                     for n in range(1, lines + 1)])
     return layer(name, 0, 0, w, h,

@@ -44,16 +44,21 @@ constexpr LayoutCase kLayouts[] = {
     {"quartz_800x480", 800, 428, 52, CQuartzListView::kTypeId},
 };
 
-// The layout names of the plug-ins and whether each is the clock.
+// The layout names of the plug-ins, whether each is the clock and whether it has the ordinary pages.
 struct PluginCase {
   const char16_t* name;
   bool clock;
+  bool ordinary;
 };
-constexpr PluginCase kPlugins[] = {
-    {u"Clock", true}, {u"Settings", false}, {u"OperatorServices", false}, {u"WelcomeCenter", false}, {u"Music", false}};
+constexpr PluginCase kPlugins[] = {{u"Clock", true, false},
+                                   {u"Settings", false, true},
+                                   {u"OperatorServices", false, true},
+                                   {u"WelcomeCenter", false, true},
+                                   {u"Music", false, false}};
 
 constexpr const char16_t* kPageElements[] = {u"Text 1", u"Image 1", u"TextPanel.Text 1", u"TextPanel.Text 2",
                                              u"PageCounter"};
+constexpr const char16_t* kQuartzMessageLines[] = {u"TextPanel.Text 4", u"TextPanel.Text 5", u"TextPanel.Text 6"};
 constexpr const char16_t* kClockElements[] = {u"Time",         u"AMPM", u"Date", u"Day of Week",
                                               u"Network Name", u"WiFi", u"Alarm"};
 constexpr const char16_t* kIndicators[] = {u"NPI.Left", u"NPI.Right", u"MPI.Left", u"MPI.Right"};
@@ -154,6 +159,13 @@ TEST_F(DeviceLayoutTest, EveryLayoutHoldsTheNavigationAndEachPluginsViews) {
       } else {
         for (const char16_t* element : kPageElements) {
           EXPECT_NE(page->FindDescendant(element), nullptr) << where << ": " << Narrow(element);
+        }
+        // Quartz writes its message pages' texts to lines 4 to 6, so the ordinary pages hold them on every
+        // screen, inside the panel (as every element lies inside its parent).
+        if (plugin.ordinary && layout.list == CQuartzListView::kTypeId) {
+          for (const char16_t* line : kQuartzMessageLines) {
+            EXPECT_NE(page->FindDescendant(line), nullptr) << where << ": " << Narrow(line);
+          }
         }
       }
       // Slate pages and rows show the plug-in's icon; Quartz is typographic.
