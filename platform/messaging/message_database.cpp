@@ -104,7 +104,7 @@ HRESULT MessageDatabase::Exists(ObjectRef object) {
                     : object.type == MapiObjectType::kFolder ? kQueries[1]
                                                              : kQueries[2];
   const CriticalSectionLock hold(lock_);
-  SqlStatement query(database_.get(), sql);
+  SqlStatement query(database_.get(), statements_, sql);
   if (query.Bind(object.row).Step()) {
     return S_OK;
   }

@@ -15,6 +15,7 @@
 
 #include "platform/messaging/entry_id.h"
 #include "platform/messaging/notifier.h"
+#include "platform/messaging/sql_statement.h"
 #include "platform/registry/sqlite_handle.h"
 #include "platform/threads/critical_section.h"
 
@@ -35,8 +36,6 @@ struct NewMessage {
   std::u16string sender_address;
   std::u16string subject;
 };
-
-class SqlStatement;
 
 class MessageDatabase {
  public:
@@ -82,6 +81,8 @@ class MessageDatabase {
 
   CriticalSection lock_;
   registry::DatabaseHandle database_;
+  // The statements every property read and entry check runs; emptied before the database closes.
+  StatementCache statements_;
   Notifier notifier_;
 };
 

@@ -52,7 +52,7 @@ EntryId IdOf(MapiObjectType type, std::int64_t row) {
 
 HRESULT MessageDatabase::ReadProps(ObjectRef object, std::span<const PropTag> tags, PropRow* values) {
   const CriticalSectionLock hold(lock_);
-  SqlStatement row(database_.get(), SelectFor(object.type));
+  SqlStatement row(database_.get(), statements_, SelectFor(object.type));
   if (!row.Bind(object.row).Step()) {
     return row.result() == SQLITE_OK ? MAPI_E_NOT_FOUND : Fail(row.result());
   }
