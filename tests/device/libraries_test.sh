@@ -17,7 +17,8 @@ check() {
   fi
   needed=$(readelf -d "$library" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | xargs)
   for name in $needed; do
-    if [[ " $runtime " != *" $name "* ]]; then
+    # The sanitizer builds add their runtimes.
+    if [[ " $runtime " != *" $name "* && ! $name =~ ^lib(a|ub|t)san\.so\.[0-9]+$ ]]; then
       echo "$(basename "$library") needs $name" >&2
       failed=1
     fi
