@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/ref_ptr.h"
 #include "platform/base/variant_time.h"
 #include "platform/clock/wall_time.h"
 #include "platform/messaging/control.h"
-#include "platform/messaging/mapi.h"
 #include "platform/phone/mail_application.h"
 #include "platform/pim/control.h"
 #include "platform/registry/registry.h"
@@ -30,7 +28,6 @@ constexpr char16_t kAppointmentListKey[] = u"System\\State\\Appointments\\List";
 constexpr char16_t kOidsValue[] = u"OIDs";
 constexpr char16_t kHomeScreenValue[] = u"HomeScreen";
 constexpr std::size_t kAccountNameChars = 33;
-constexpr platform::LONG kRowsAtOnce = 50;
 
 platform::HRESULT WriteFriendlyName(std::u16string_view store, std::u16string_view friendly) {
   return platform::RegistrySetString(platform::HKEY_LOCAL_MACHINE,
@@ -58,66 +55,6 @@ platform::HRESULT MultimediaAccount(std::u16string* account) {
   *account = kDefaultMultimediaAccount;
   return platform::RegistrySetString(platform::HKEY_CURRENT_USER, kMultimediaKey, kMultimediaAccountValue,
                                      kDefaultMultimediaAccount);
-}
-
-// The entry ids of the unread messages of one store's inbox that have the subject.
-platform::HRESULT UnreadWithSubject(platform::IMAPISession& session, std::span<const platform::BYTE> store_id,
-                                    std::u16string_view subject, std::vector<platform::EntryId>* found) {
-  platform::MapiObjectType type{};
-  platform::RefPtr<platform::IUnknown> opened;
-  RETURN_IF_FAILED(session.OpenEntry(store_id, &type, opened.Put()));
-  platform::EntryId inbox_id;
-  RETURN_IF_FAILED(static_cast<platform::IMsgStore*>(opened.Get())->GetReceiveFolder(u"", &inbox_id));
-  platform::RefPtr<platform::IUnknown> inbox;
-  RETURN_IF_FAILED(session.OpenEntry(inbox_id, &type, inbox.Put()));
-  platform::RefPtr<platform::IMAPITable> table;
-  RETURN_IF_FAILED(static_cast<platform::IMAPIFolder*>(inbox.Get())->GetContentsTable(table.Put()));
-  const platform::PropTag columns[] = {platform::PR_ENTRYID, platform::PR_SUBJECT, platform::PR_MESSAGE_FLAGS};
-  RETURN_IF_FAILED(table->SetColumns(columns));
-  for (;;) {
-    std::vector<platform::PropRow> rows;
-    RETURN_IF_FAILED(table->QueryRows(kRowsAtOnce, &rows));
-    if (rows.empty()) {
-      return platform::S_OK;
-    }
-    for (const platform::PropRow& row : rows) {
-      const auto* id = std::get_if<platform::EntryId>(&row[0].value);
-      const auto* text = std::get_if<std::u16string>(&row[1].value);
-      const auto* flags = std::get_if<platform::LONG>(&row[2].value);
-      if (id && text && *text == subject && flags && (*flags & platform::MSGFLAG_READ) == 0) {
-        found->push_back(*id);
-      }
-    }
-  }
-}
-
-platform::HRESULT FindUnreadWithSubject(std::u16string_view subject, std::vector<platform::EntryId>* found) {
-  RETURN_IF_FAILED(platform::MAPIInitialize());
-  platform::RefPtr<platform::IMAPISession> session;
-  platform::HRESULT result = platform::MAPILogonEx(session.Put());
-  platform::RefPtr<platform::IMAPITable> stores;
-  if (platform::Succeeded(result)) {
-    result = session->GetMsgStoresTable(stores.Put());
-  }
-  std::vector<platform::PropRow> rows;
-  if (platform::Succeeded(result)) {
-    const platform::PropTag columns[] = {platform::PR_ENTRYID};
-    result = stores->SetColumns(columns);
-  }
-  while (platform::Succeeded(result) && platform::Succeeded(result = stores->QueryRows(kRowsAtOnce, &rows)) &&
-         !rows.empty()) {
-    for (const platform::PropRow& row : rows) {
-      if (const auto* id = std::get_if<platform::EntryId>(&row[0].value); id && platform::Succeeded(result)) {
-        result = UnreadWithSubject(*session, *id, subject, found);
-      }
-    }
-    rows.clear();
-  }
-  if (session) {
-    session->Logoff();
-  }
-  platform::MAPIUninitialize();
-  return result;
 }
 
 platform::HRESULT WriteBinary(std::u16string_view key_path, std::u16string_view name,
@@ -198,7 +135,7 @@ platform::HRESULT DeliverMail(std::u16string_view account, std::u16string_view n
 
 platform::HRESULT ReadMessagesWithSubject(std::u16string_view subject) {
   std::vector<platform::EntryId> found;
-  RETURN_IF_FAILED(FindUnreadWithSubject(subject, &found));
+  RETURN_IF_FAILED(platform::FindUnreadMessages(subject, &found));
   if (found.empty()) {
     return platform::MAPI_E_NOT_FOUND;
   }

@@ -55,6 +55,11 @@ HRESULT DeliverMessage(const Delivery& delivery, EntryId* message_id) {
       message_id);
 }
 
+HRESULT FindUnreadMessages(std::u16string_view subject, std::vector<EntryId>* message_ids) {
+  const auto database = messaging::MessageDatabase::Current();
+  return database ? database->FindUnread(subject, message_ids) : E_OUTOFMEMORY;
+}
+
 HRESULT MarkMessageRead(std::span<const BYTE> message_id) {
   const auto database = messaging::MessageDatabase::Current();
   return database ? database->MarkRead(message_id) : E_OUTOFMEMORY;

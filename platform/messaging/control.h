@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/hresult.h"
 #include "platform/messaging/mapi_types.h"
@@ -39,6 +40,8 @@ struct Delivery {
 
 // Writes an unread message into its store's inbox. MAPI_E_NOT_FOUND when the store does not exist.
 HRESULT DeliverMessage(const Delivery& delivery, EntryId* message_id);
+// The entry ids of the unread messages in the stores' inboxes that have the subject, oldest first.
+HRESULT FindUnreadMessages(std::u16string_view subject, std::vector<EntryId>* message_ids);
 // S_FALSE when it was read already; MAPI_E_NOT_FOUND for a message that is gone.
 HRESULT MarkMessageRead(std::span<const BYTE> message_id);
 // Moves a message into another folder; its entry id stays.

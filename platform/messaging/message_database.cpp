@@ -140,4 +140,16 @@ HRESULT MessageDatabase::FindFolder(ObjectRef store, FolderRole role, ObjectRef*
   return query.result() == SQLITE_OK ? MAPI_E_NOT_FOUND : Fail(query.result());
 }
 
+HRESULT MessageDatabase::FindUnread(std::u16string_view subject, std::vector<EntryId>* messages) {
+  const CriticalSectionLock hold(lock_);
+  SqlStatement query(database_.get(),
+                     "SELECT m.id FROM messages m JOIN message_folders f ON f.id = m.folder "
+                     "WHERE f.role = ?1 AND m.subject = ?2 AND (m.flags & ?3) = 0 ORDER BY m.delivered, m.id");
+  query.Bind(static_cast<std::int64_t>(FolderRole::kInbox)).Bind(subject).Bind(MSGFLAG_READ);
+  while (query.Step()) {
+    messages->push_back(EncodeEntryId({MapiObjectType::kMessage, query.Integer(0)}));
+  }
+  return query.result() == SQLITE_OK ? S_OK : Fail(query.result());
+}
+
 }  // namespace platform::messaging

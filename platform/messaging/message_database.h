@@ -55,6 +55,8 @@ class MessageDatabase {
   HRESULT ListStores(std::vector<ObjectRef>* stores);
   HRESULT ListMessages(ObjectRef folder, std::vector<ObjectRef>* messages);
   HRESULT FindFolder(ObjectRef store, FolderRole role, ObjectRef* folder);
+  // The unread messages of the stores' inboxes that have the subject, oldest first.
+  HRESULT FindUnread(std::u16string_view subject, std::vector<EntryId>* messages);
 
   HRESULT AddStore(std::u16string_view display_name, std::u16string_view transport, EntryId* store_id);
   // MAPI_E_NOT_FOUND when no store has the name.
