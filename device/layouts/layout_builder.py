@@ -47,8 +47,7 @@ class Screen:
     @property
     def form_height(self):
         """The form's height in 96-dpi pixels: the host window's, the screen less the soft-key bar. The top
-        bar lies over the form's top; after a turn the frame cuts the window to the work area's height, so
-        the form's bottom bar height may be cut off."""
+        bar lies over the form's top."""
         return self.height // self.scale - BAR_HEIGHT
 
     @property
@@ -58,7 +57,8 @@ class Screen:
 
     @property
     def content_height(self):
-        """What shows in every case: from below the top bar to the work area's height."""
+        """The content's height: from below the top bar, leaving a bar's height of wallpaper free above the
+        soft-key bar."""
         return self.height // self.scale - 3 * BAR_HEIGHT
 
     def file_name(self, base):

@@ -32,9 +32,8 @@ void FollowWorkArea(platform::LPARAM lparam) {
     return;
   }
   const auto* position = reinterpret_cast<const platform::WINDOWPOS*>(lparam);
-  const platform::RECT work = frame->GetWorkArea();
-  if ((position->flags & platform::SWP_NOSIZE) == 0 &&
-      (work.right - work.left != position->cx || work.bottom - work.top != position->cy)) {
+  const platform::SIZE size = frame->GetWindowSize();
+  if ((position->flags & platform::SWP_NOSIZE) == 0 && (size.cx != position->cx || size.cy != position->cy)) {
     frame->ResizeToWorkArea();
   }
 }

@@ -77,6 +77,9 @@ class CNavBarFrame final : public RefCountedObject<IHomeFrame, ITimerSink>, publ
 
   // {0, top bar, screen width, screen height - bottom bar}.
   platform::RECT GetWorkArea() const;
+  // The size of the frame's windows, which lie at the screen's top, under the top bar, and reach down to
+  // the work area's bottom, as the host window was made.
+  platform::SIZE GetWindowSize() const;
   void ResizeToWorkArea();
   void OnRotate();
   CNavBar* NavBar() const { return holder_.Current(); }

@@ -123,10 +123,15 @@ platform::RECT CNavBarFrame::GetWorkArea() const {
   return ShellWorkArea();
 }
 
-void CNavBarFrame::ResizeToWorkArea() {
+platform::SIZE CNavBarFrame::GetWindowSize() const {
   const platform::RECT area = GetWorkArea();
+  return platform::SIZE{area.right, area.bottom};
+}
+
+void CNavBarFrame::ResizeToWorkArea() {
+  const platform::SIZE size = GetWindowSize();
   for (const platform::HWND window : {host_window_, GetFormWindow()}) {
-    platform::SetWindowPos(window, platform::HWND(), 0, 0, platform::RectWidth(area), platform::RectHeight(area),
+    platform::SetWindowPos(window, platform::HWND(), 0, 0, static_cast<int>(size.cx), static_cast<int>(size.cy),
                            kResizeFlags);
   }
 }
