@@ -164,6 +164,9 @@ void ScriptRunner::RunNext() {
   std::string error;
   const bool done = Execute(command, &expect_failed, &error);
   phone_.Settle();
+  // A line is done once what it wrote is kept: the registry commits at the end of a pump turn, or a moment
+  // later when no message was pumped, and a phone killed at the next line must still hold what this one set.
+  static_cast<void>(platform::CommitRegistry());
   if (!error.empty()) {
     Report(command.line, error);
   }
