@@ -78,9 +78,7 @@ platform::DATE Now() {
   return now;
 }
 
-platform::HRESULT PublishAppointmentList() {
-  std::vector<platform::pim::AppointmentRecord> appointments;
-  RETURN_IF_FAILED(platform::ListAppointments(&appointments));
+platform::HRESULT PublishAppointmentList(const std::vector<platform::pim::AppointmentRecord>& appointments) {
   std::vector<platform::BYTE> oids(appointments.size() * sizeof(platform::CEOID));
   platform::DWORD home_screen = 0;
   const platform::DATE now = Now();
@@ -171,7 +169,18 @@ platform::HRESULT AddScriptAppointment(const ScriptAppointment& appointment) {
   }
   platform::CEOID oid = 0;
   RETURN_IF_FAILED(platform::AddAppointment(record, &oid));
-  return PublishAppointmentList();
+  std::vector<platform::pim::AppointmentRecord> appointments;
+  RETURN_IF_FAILED(platform::ListAppointments(&appointments));
+  return PublishAppointmentList(appointments);
+}
+
+platform::HRESULT RepublishAppointmentList() {
+  std::vector<platform::pim::AppointmentRecord> appointments;
+  RETURN_IF_FAILED(platform::ListAppointments(&appointments));
+  platform::DWORD published = 0;
+  static_cast<void>(
+      platform::RegistryGetDWORD(platform::HKEY_CURRENT_USER, kAppointmentListKey, kCountValue, &published));
+  return published == appointments.size() ? platform::S_OK : PublishAppointmentList(appointments);
 }
 
 }  // namespace simulator

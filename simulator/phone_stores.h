@@ -51,5 +51,8 @@ struct ScriptAppointment {
 // "System\State\Appointments\List" "Count" and "OIDs" (every appointment, by start) and
 // "System\State\Appointments" "HomeScreen" (the first that has not ended).
 platform::HRESULT AddScriptAppointment(const ScriptAppointment& appointment);
+// Publishes the appointment list again when its count is not the calendar's: a phone killed after an
+// appointment was stored, before its list was, starts with the list one short.
+platform::HRESULT RepublishAppointmentList();
 
 }  // namespace simulator

@@ -29,6 +29,7 @@
 #include "simulator/error_text.h"
 #include "simulator/monkey.h"
 #include "simulator/phone_setup.h"
+#include "simulator/phone_stores.h"
 #include "simulator/script_runner.h"
 
 namespace simulator {
@@ -245,6 +246,7 @@ int RunSimulator(const Options& options) {
     std::fprintf(stderr, "%s\n", failure.c_str());
     return static_cast<int>(ExitStatus::kFailed);
   }
+  static_cast<void>(RepublishAppointmentList());
   // The media player runs as a second program that joins this one's windows, registry and clock.
   const std::string socket = (data->Root() / kNamespaceFolder / kNamespaceSocket).string();
   const bool serving = platform::ServeWindowNamespace(socket);

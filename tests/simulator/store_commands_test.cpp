@@ -142,5 +142,26 @@ TEST_F(PhoneStoresTest, AppointmentsArePublishedByStartWithTheFirstThatHasNotEnd
   EXPECT_EQ(ReadDword(platform::HKEY_CURRENT_USER, u"System\\State\\Appointments", u"HomeScreen"), appointments[1].oid);
 }
 
+TEST_F(PhoneStoresTest, AListOneShortOfTheCalendarIsPublishedAgain) {
+  constexpr char16_t kList[] = u"System\\State\\Appointments\\List";
+  ASSERT_TRUE(platform::SetWallTime({2024, 3, 0, 10, 9, 0, 0, 0}));
+  // A blank phone publishes no list.
+  ASSERT_EQ(RepublishAppointmentList(), platform::S_OK);
+  platform::DWORD count = 0;
+  EXPECT_NE(platform::RegistryGetDWORD(platform::HKEY_CURRENT_USER, kList, u"Count", &count), platform::S_OK);
+
+  for (const char16_t* subject : {u"Stand-up", u"Review"}) {
+    ASSERT_EQ(AddScriptAppointment(Appointment(subject, {2024, 3, 0, 10, 10, 0, 0, 0}, {2024, 3, 0, 10, 11, 0, 0, 0})),
+              platform::S_OK);
+  }
+  // The phone died after the second appointment was stored, before its list was.
+  ASSERT_EQ(platform::RegistrySetDWORD(platform::HKEY_CURRENT_USER, kList, u"Count", 1), platform::S_OK);
+  ASSERT_EQ(platform::RegistrySetDWORD(platform::HKEY_CURRENT_USER, u"System\\State\\Appointments", u"HomeScreen", 0),
+            platform::S_OK);
+  ASSERT_EQ(RepublishAppointmentList(), platform::S_OK);
+  EXPECT_EQ(ReadDword(platform::HKEY_CURRENT_USER, kList, u"Count"), 2U);
+  EXPECT_NE(ReadDword(platform::HKEY_CURRENT_USER, u"System\\State\\Appointments", u"HomeScreen"), 0U);
+}
+
 }  // namespace
 }  // namespace simulator
