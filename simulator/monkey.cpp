@@ -203,8 +203,10 @@ bool Monkey::EndRound(std::uint64_t round) {
   if (!Play(lines)) {
     return false;
   }
-  // The monkey expects no launch: the record of them is the simulator's, not the phone's.
+  // The monkey expects no launch, home state or shell key: the records of them are the simulator's, not
+  // the phone's.
   phone_.TheLaunches().Forget();
+  phone_.TheShell().ForgetRecords();
   if (!first_) {
     first_ = Footprint{TakeCensus(), HeapInUse(), OpenFiles()};
     return true;

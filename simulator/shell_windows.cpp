@@ -217,6 +217,11 @@ void Shell::PlaceWindows() {
   Place(desktop_, WorkArea(mode_));
 }
 
+void Shell::ForgetRecords() {
+  std::vector<HomeState>().swap(home_states_);
+  std::vector<platform::WPARAM>().swap(keys_down_);
+}
+
 void Shell::PressSoftKey1() {
   const std::u16string command = ReadString(kTodaySoftKey1Key, kSoftKeyCommandValue);
   if (!command.empty()) {

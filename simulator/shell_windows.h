@@ -79,6 +79,8 @@ class Shell {
   const std::vector<HomeState>& HomeStates() const { return home_states_; }
   // The key codes of the WM_KEYDOWN messages that reached the desktop window's own procedure, oldest first.
   const std::vector<platform::WPARAM>& KeysDown() const { return keys_down_; }
+  // Forgets the home states and keys kept so far; a long run that expects none keeps its size so.
+  void ForgetRecords();
   // The wall clock was set: rewrites the time values and waits for the next minute from there.
   void ClockChanged();
   // The top bar lies above every other window, as on the phone. The screen is one surface that each window
