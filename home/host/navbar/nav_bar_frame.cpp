@@ -78,6 +78,11 @@ platform::HRESULT CNavBarFrame::Shutdown() {
     lock_watch_ = platform::HREGNOTIFY();
   }
   power_thread_.Stop();
+  // The forms' animations may owe completions bound to the navigation bars, one for each orientation's
+  // form: they run now, while the bars are there, and the forms' teardown then finds none to run.
+  if (canvas_) {
+    static_cast<void>(canvas_->StopAllAnimations(framework::StopMode::kFreeze, true));
+  }
   holder_.Reset();
   ReleaseForm();
   if (running_frame == this) {
