@@ -23,7 +23,12 @@ std::optional<int> StoredVoicemailCount(const std::filesystem::path& folder) {
   sqlite3* database = nullptr;
   sqlite3_open_v2((folder / platform::registry::kDatabaseFileName).c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(database, "SELECT data FROM registry_values WHERE name = 'Count'", -1, &statement, nullptr);
+  // The count lies in the key System\State\Messages\VMail\Total\Unread.
+  sqlite3_prepare_v2(database,
+                     "SELECT v.data FROM registry_values v JOIN registry_keys k ON k.id = v.key "
+                     "JOIN registry_keys p ON p.id = k.parent "
+                     "WHERE v.name = 'Count' AND k.name = 'Unread' AND p.name = 'Total'",
+                     -1, &statement, nullptr);
   std::optional<int> count;
   if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_bytes(statement, 0) == sizeof(int)) {
     int value = 0;
